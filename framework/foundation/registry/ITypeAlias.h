@@ -1,0 +1,22 @@
+#pragma once
+
+#include "framework/foundation/registry/TypeAlias.h"
+
+namespace core {
+
+// Every record, component, controller and message answers the alias it is saved and built under.
+// Spelled GetTypeAlias because a member cannot share the name of the TypeAlias type it returns.
+class ITypeAlias {
+ public:
+  virtual ~ITypeAlias() = default;
+  virtual TypeAlias GetTypeAlias() const = 0;
+};
+
+// Tag for the blank constructor: fields zero, false or empty, no construction logic run.
+// Registered classes whose usual constructor sets defaults provide T(BlankTag) for loaders to fill.
+struct BlankTag {
+  explicit BlankTag() = default;
+};
+inline constexpr BlankTag Blank{};
+
+}  // namespace core

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "framework/foundation/registry/ITypeAlias.h"
+#include "framework/foundation/registry/TypeAliasEqualityComparer.h"
+#include "platform/core/TypeName.h"
+
+namespace core {
+
+// One registered class: its alias, its name and the two ways to make an instance of it.
+struct RegisteredType {
+  TypeAlias alias = TypeAlias::None;
+  std::type_index type = typeid(void);
+  std::string fullName;
+  std::function<std::shared_ptr<ITypeAlias>()> makeBlank;
+  std::function<std::shared_ptr<ITypeAlias>()> makeConstructed;  // empty when the class has no default constructor
+};
+
+// The map between aliases and classes. Built once from registrars; a repeated alias or class is refused.
+class TypeRegistry {
+ public:
+  // Registers T under T::Alias. T derives from ITypeAlias; its blank instance is T(Blank) when T offers one.
+  template <class T>
+  void Add() {
+    static_assert(std::is_base_of_v<ITypeAlias, T>, "registered classes answer ITypeAlias");
+    RegisteredType entry;
+    entry.alias = T::Alias;
+    entry.type = typeid(T);
+    entry.fullName = platform::TypeNameOf<T>();
+    if constexpr (std::is_constructible_v<T, BlankTag>)
+      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
+    else
+      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
+    if constexpr (std::is_default_constructible_v<T>)
+      entry.makeConstructed = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
+    Add(std::move(entry));
+  }
+
+  void Add(RegisteredType entry);
+
+  const RegisteredType* Find(TypeAlias alias) const;
+  const RegisteredType* Find(std::type_index type) const;
+  const std::vector<const RegisteredType*>& All() const { return ordered_; }
+
+ private:
+  std::vector<std::unique_ptr<RegisteredType>> entries_;
+  std::vector<const RegisteredType*> ordered_;
+  std::unordered_map<TypeAlias, const RegisteredType*, TypeAliasEqualityComparer, TypeAliasEqualityComparer> byAlias_;
+  std::unordered_map<std::type_index, const RegisteredType*> byType_;
+};
+
+using TypeRegistrar = void (*)(TypeRegistry&);
+
+}  // namespace core

@@ -1,0 +1,154 @@
+#include "framework/foundation/serialization/BinarySerializerRuntime.h"
+
+#include "platform/core/EngineJson.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/Log.h"
+
+namespace core {
+
+namespace {
+
+std::string JsonTextOf(const ITypeAlias& object) {
+  // An aliased class without field JSON has no saved fields.
+  if (const auto* fields = dynamic_cast<const platform::IEngineJsonFields*>(&object))
+    return platform::EngineJson::ToJson(*fields);
+  return "{}";
+}
+
+void WriteRecords(BinaryWriter& writer, SerializationContext& header, RecordList records) {
+  BinarySerializerRuntime::WriteSerializationContext(writer, header);
+  for (const IBinarySerializable* record : records) BinarySerializerRuntime::Serialize(*record, writer, &header);
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> ReadFileForLoading(const std::filesystem::path& path) {
+  return platform::FileSystem::ReadAllBytes(path);
+}
+
+void BinarySerializerRuntime::Serialize(const IBinarySerializable& record, BinaryWriter& writer,
+                                        SerializationContext* context) {
+  const TypeAlias alias = record.GetTypeAlias();
+  if (alias == TypeAlias::None)
+    throw platform::SerializationException(
+        fmt::format("Не назначен typeAlias для {}. Добавьте ему TypeAliasAttribute и реализацию ITypeAlias",
+                    platform::TypeName(typeid(record))));
+  writer.WriteUInt16(static_cast<std::uint16_t>(alias));
+  record.SaveBinary(writer, context);
+}
+
+void BinarySerializerRuntime::Serialize(const ITypeAlias& object, BinaryWriter& writer, SerializationContext* context) {
+  if (const auto* binary = dynamic_cast<const IBinarySerializable*>(&object)) {
+    Serialize(*binary, writer, context);
+    return;
+  }
+  const TypeAlias alias = object.GetTypeAlias();
+  if (alias == TypeAlias::None)
+    throw platform::SerializationException(
+        fmt::format("Не назначен typeAlias для {}. Добавьте ему TypeAliasAttribute и реализацию ITypeAlias",
+                    platform::TypeName(typeid(object))));
+  writer.WriteUInt16(static_cast<std::uint16_t>(alias));
+  writer.WriteString(JsonTextOf(object));
+}
+
+TypeAlias BinarySerializerRuntime::ReadAliasOf(BinaryReader& reader, const std::string& expectedName) {
+  const auto alias = static_cast<TypeAlias>(reader.ReadUInt16());
+  if (alias == TypeAlias::None) {
+    if (expectedName.empty()) throw platform::SerializationException("Не назначен typeAlias");
+    throw platform::SerializationException(fmt::format("Не назначен typeAlias для {}", expectedName));
+  }
+  return alias;
+}
+
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::MakeBlank(TypeAlias alias) {
+  std::shared_ptr<ITypeAlias> object = TypeUtilities::GetUninitializedObject(alias);
+  if (!object)
+    throw platform::SerializationException(
+        fmt::format("Unknown type alias {} in the stream", static_cast<unsigned>(alias)));
+  return object;
+}
+
+void BinarySerializerRuntime::FillFromJson(ITypeAlias& object, const std::string& text) {
+  if (auto* fields = dynamic_cast<platform::IEngineJsonFields*>(&object))
+    platform::EngineJson::FromJsonOverwrite(text, *fields);
+}
+
+void BinarySerializerRuntime::ThrowInvalidCast(const ITypeAlias& object, const std::string& expectedName) {
+  throw platform::InvalidCastException(fmt::format("Unable to cast object of type '{}' to type '{}'.",
+                                                   platform::TypeName(typeid(object)), expectedName));
+}
+
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::Deserialize(BinaryReader& reader, SerializationContext* context) {
+  const TypeAlias alias = ReadAliasOf(reader, "");
+  std::shared_ptr<ITypeAlias> object = MakeBlank(alias);
+  if (auto* binary = dynamic_cast<IBinarySerializable*>(object.get())) {
+    binary->LoadBinary(reader, context);
+    return object;
+  }
+  const std::string text = reader.ReadString();
+  try {
+    FillFromJson(*object, text);
+  } catch (const std::exception& error) {
+    // Untyped reading keeps going: the failure is reported on the standard output only.
+    platform::Log::Console(error.what());
+  }
+  return object;
+}
+
+std::vector<std::uint8_t> BinarySerializerRuntime::GetBytes(RecordList records) {
+  BinaryWriter writer;
+  SerializationContext header = SerializationContext::Clone();
+  WriteRecords(writer, header, records);
+  return writer.TakeBytes();
+}
+
+void BinarySerializerRuntime::SaveToFile(const std::filesystem::path& path, const IBinarySerializable& record) {
+  const IBinarySerializable* records[] = {&record};
+  SaveToFile(path, RecordList(records));
+}
+
+void BinarySerializerRuntime::SaveToFile(const std::filesystem::path& path, RecordList records) {
+  // The whole stream is made before the file is touched, so a failing body leaves the old file intact.
+  BinaryWriter writer;
+  SerializationContext header = SerializationContext::File();
+  WriteRecords(writer, header, records);
+  platform::FileSystem::WriteAllBytesAtomic(path, writer.Bytes());
+}
+
+void BinarySerializerRuntime::SaveToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
+  platform::FileSystem::WriteAllBytesAtomic(path, bytes);
+}
+
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::LoadFromFile(const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadFileForLoading(path);
+  BinaryReader reader(bytes);
+  SerializationContext header = ReadSerializationContext(reader);
+  return Deserialize(reader, &header);
+}
+
+SerializationContext BinarySerializerRuntime::LoadSerializationContext(const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadFileForLoading(path);
+  BinaryReader reader(bytes);
+  return ReadSerializationContext(reader);
+}
+
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::CreateBinaryClone(const IBinarySerializable& record,
+                                                                       SerializationContext* context) {
+  SerializationContext writeContext = SerializationContext::Clone();
+  SerializationContext readContext = SerializationContext::Clone();
+  BinaryWriter writer;
+  Serialize(record, writer, context ? context : &writeContext);
+  BinaryReader reader(writer.Bytes());
+  return Deserialize(reader, context ? context : &readContext);
+}
+
+void BinarySerializerRuntime::WriteSerializationContext(BinaryWriter& writer, const SerializationContext& context) {
+  Serialize(context, writer, nullptr);
+}
+
+SerializationContext BinarySerializerRuntime::ReadSerializationContext(BinaryReader& reader) {
+  auto header = Deserialize<SerializationContext>(reader, nullptr);
+  return *header;
+}
+
+}  // namespace core

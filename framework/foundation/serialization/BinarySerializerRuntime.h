@@ -1,0 +1,149 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "framework/foundation/registry/TypeUtilities.h"
+#include "framework/foundation/serialization/BinaryReader.h"
+#include "framework/foundation/serialization/BinaryWriter.h"
+#include "framework/foundation/serialization/IBinarySerializable.h"
+#include "framework/foundation/serialization/SerializationContext.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/TypeName.h"
+
+namespace core {
+
+using RecordList = std::span<const IBinarySerializable* const>;
+
+// Writes and reads tagged records (u16 alias, then the body) and whole streams (header, then records).
+class BinarySerializerRuntime {
+ public:
+  // Record level.
+  static void Serialize(const IBinarySerializable& record, BinaryWriter& writer, SerializationContext* context);
+  // Any aliased object: the binary body when it has one, else its field JSON as one string.
+  static void Serialize(const ITypeAlias& object, BinaryWriter& writer, SerializationContext* context);
+  static std::shared_ptr<ITypeAlias> Deserialize(BinaryReader& reader, SerializationContext* context);
+  template <class T>
+  static std::shared_ptr<T> Deserialize(BinaryReader& reader, SerializationContext* context);
+
+  // Stream level.
+  static std::vector<std::uint8_t> GetBytes(RecordList records);
+  static std::vector<std::uint8_t> GetBytes(std::initializer_list<const IBinarySerializable*> records) {
+    return GetBytes(RecordList(records.begin(), records.size()));
+  }
+  static void SaveToFile(const std::filesystem::path& path, const IBinarySerializable& record);
+  static void SaveToFile(const std::filesystem::path& path, RecordList records);
+  static void SaveToFile(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
+
+  static std::shared_ptr<ITypeAlias> LoadFromFile(const std::filesystem::path& path);
+  template <class T>
+  static std::shared_ptr<T> LoadFromFile(const std::filesystem::path& path);
+  template <class T1, class T2>
+  static std::pair<std::shared_ptr<T1>, std::shared_ptr<T2>> LoadFromFile(const std::filesystem::path& path);
+  static SerializationContext LoadSerializationContext(const std::filesystem::path& path);
+
+  template <class T>
+  static std::shared_ptr<T> LoadFromBytes(std::span<const std::uint8_t> bytes);
+  template <class T1, class T2>
+  static std::pair<std::shared_ptr<T1>, std::shared_ptr<T2>> LoadFromBytes(std::span<const std::uint8_t> bytes);
+
+  // A deep copy through one write and one read; without a context both sides see a fresh Clone header.
+  static std::shared_ptr<ITypeAlias> CreateBinaryClone(const IBinarySerializable& record,
+                                                       SerializationContext* context = nullptr);
+  template <class T>
+  static std::shared_ptr<T> CreateBinaryCloneOf(const T& record, SerializationContext* context = nullptr);
+  template <class T>
+  static std::vector<std::shared_ptr<T>> CreateBinaryClone(const std::vector<std::shared_ptr<T>>& records,
+                                                           SerializationContext* context = nullptr);
+
+  // The stream header: one record read with no context.
+  static void WriteSerializationContext(BinaryWriter& writer, const SerializationContext& context);
+  static SerializationContext ReadSerializationContext(BinaryReader& reader);
+
+ private:
+  static TypeAlias ReadAliasOf(BinaryReader& reader, const std::string& expectedName);
+  static std::shared_ptr<ITypeAlias> MakeBlank(TypeAlias alias);
+  static void FillFromJson(ITypeAlias& object, const std::string& text);
+  [[noreturn]] static void ThrowInvalidCast(const ITypeAlias& object, const std::string& expectedName);
+};
+
+template <class T>
+std::shared_ptr<T> BinarySerializerRuntime::Deserialize(BinaryReader& reader, SerializationContext* context) {
+  const TypeAlias alias = ReadAliasOf(reader, platform::TypeNameOf<T>());
+  std::shared_ptr<ITypeAlias> object = MakeBlank(alias);
+  auto typed = std::dynamic_pointer_cast<T>(object);
+  if (!typed) ThrowInvalidCast(*object, platform::TypeNameOf<T>());
+  if (auto* binary = dynamic_cast<IBinarySerializable*>(object.get()))
+    binary->LoadBinary(reader, context);
+  else
+    FillFromJson(*object, reader.ReadString());
+  return typed;
+}
+
+template <class T>
+std::shared_ptr<T> BinarySerializerRuntime::LoadFromBytes(std::span<const std::uint8_t> bytes) {
+  BinaryReader reader(bytes);
+  SerializationContext header = ReadSerializationContext(reader);
+  return Deserialize<T>(reader, &header);
+}
+
+template <class T1, class T2>
+std::pair<std::shared_ptr<T1>, std::shared_ptr<T2>> BinarySerializerRuntime::LoadFromBytes(
+    std::span<const std::uint8_t> bytes) {
+  BinaryReader reader(bytes);
+  SerializationContext header = ReadSerializationContext(reader);
+  auto first = Deserialize<T1>(reader, &header);
+  auto second = Deserialize<T2>(reader, &header);
+  return {std::move(first), std::move(second)};
+}
+
+std::vector<std::uint8_t> ReadFileForLoading(const std::filesystem::path& path);
+
+template <class T>
+std::shared_ptr<T> BinarySerializerRuntime::LoadFromFile(const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadFileForLoading(path);
+  return LoadFromBytes<T>(bytes);
+}
+
+template <class T1, class T2>
+std::pair<std::shared_ptr<T1>, std::shared_ptr<T2>> BinarySerializerRuntime::LoadFromFile(
+    const std::filesystem::path& path) {
+  const std::vector<std::uint8_t> bytes = ReadFileForLoading(path);
+  return LoadFromBytes<T1, T2>(bytes);
+}
+
+template <class T>
+std::shared_ptr<T> BinarySerializerRuntime::CreateBinaryCloneOf(const T& record, SerializationContext* context) {
+  auto copy = CreateBinaryClone(static_cast<const IBinarySerializable&>(record), context);
+  auto typed = std::dynamic_pointer_cast<T>(copy);
+  if (!typed) ThrowInvalidCast(*copy, platform::TypeNameOf<T>());
+  return typed;
+}
+
+template <class T>
+std::vector<std::shared_ptr<T>> BinarySerializerRuntime::CreateBinaryClone(const std::vector<std::shared_ptr<T>>& records,
+                                                                           SerializationContext* context) {
+  SerializationContext writeContext = SerializationContext::Clone();
+  SerializationContext readContext = SerializationContext::Clone();
+  SerializationContext* writing = context ? context : &writeContext;
+  SerializationContext* reading = context ? context : &readContext;
+  BinaryWriter writer;
+  writer.WriteInt32(static_cast<std::int32_t>(records.size()));
+  for (const auto& record : records) Serialize(static_cast<const ITypeAlias&>(*record), writer, writing);
+  BinaryReader reader(writer.Bytes());
+  const std::int32_t count = reader.ReadInt32();
+  std::vector<std::shared_ptr<T>> copies;
+  copies.reserve(static_cast<std::size_t>(count));
+  for (std::int32_t i = 0; i < count; ++i) copies.push_back(Deserialize<T>(reader, reading));
+  return copies;
+}
+
+}  // namespace core
