@@ -36,6 +36,16 @@ class ArgumentException : public std::invalid_argument {
   using std::invalid_argument::invalid_argument;
 };
 
+class ArgumentOutOfRangeException : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+class IndexOutOfRangeException : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
 class DuplicateKeyException : public std::logic_error {
  public:
   using std::logic_error::logic_error;

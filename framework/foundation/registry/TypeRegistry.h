@@ -14,11 +14,20 @@
 
 namespace core {
 
-// One registered class: its alias, its name and the two ways to make an instance of it.
+// Class markers the registry records. A class declares them as optional static constants:
+// `static constexpr bool ReadOnly = true;` (kept only in blueprints) and
+// `static constexpr bool JsonComponent = true;` (blueprint values can be written as JSON).
+struct TypeTraits {
+  bool readOnly = false;
+  bool jsonComponent = false;
+};
+
+// One registered class: its alias, its name, its markers and the two ways to make an instance of it.
 struct RegisteredType {
   TypeAlias alias = TypeAlias::None;
   std::type_index type = typeid(void);
   std::string fullName;
+  TypeTraits traits;
   std::function<std::shared_ptr<ITypeAlias>()> makeBlank;
   std::function<std::shared_ptr<ITypeAlias>()> makeConstructed;  // empty when the class has no default constructor
 };
@@ -34,6 +43,8 @@ class TypeRegistry {
     entry.alias = T::Alias;
     entry.type = typeid(T);
     entry.fullName = platform::TypeNameOf<T>();
+    if constexpr (requires { T::ReadOnly; }) entry.traits.readOnly = T::ReadOnly;
+    if constexpr (requires { T::JsonComponent; }) entry.traits.jsonComponent = T::JsonComponent;
     if constexpr (std::is_constructible_v<T, BlankTag>)
       entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
     else

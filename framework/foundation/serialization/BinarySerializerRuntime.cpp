@@ -142,6 +142,12 @@ std::shared_ptr<ITypeAlias> BinarySerializerRuntime::CreateBinaryClone(const IBi
   return Deserialize(reader, context ? context : &readContext);
 }
 
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::CreateEngineJsonClone(const ITypeAlias& record) {
+  std::shared_ptr<ITypeAlias> copy = MakeBlank(record.GetTypeAlias());
+  FillFromJson(*copy, JsonTextOf(record));
+  return copy;
+}
+
 void BinarySerializerRuntime::WriteSerializationContext(BinaryWriter& writer, const SerializationContext& context) {
   Serialize(context, writer, nullptr);
 }

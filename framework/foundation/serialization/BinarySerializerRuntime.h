@@ -64,6 +64,9 @@ class BinarySerializerRuntime {
   static std::vector<std::shared_ptr<T>> CreateBinaryClone(const std::vector<std::shared_ptr<T>>& records,
                                                            SerializationContext* context = nullptr);
 
+  // A copy made by applying the record's field JSON over a blank object of its alias.
+  static std::shared_ptr<ITypeAlias> CreateEngineJsonClone(const ITypeAlias& record);
+
   // The stream header: one record read with no context.
   static void WriteSerializationContext(BinaryWriter& writer, const SerializationContext& context);
   static SerializationContext ReadSerializationContext(BinaryReader& reader);

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <memory>
+
+#include <fmt/format.h>
+
+#include "framework/entities/core/Component.h"
+#include "platform/core/Exceptions.h"
+#include "platform/core/TypeName.h"
+
+namespace core {
+
+// The component as a T: nothing stays nothing, another class is an invalid cast.
+template <class T>
+std::shared_ptr<T> ComponentCast(const ComponentPtr& component) {
+  if (!component) return nullptr;
+  auto typed = std::dynamic_pointer_cast<T>(component);
+  if (!typed)
+    throw platform::InvalidCastException(fmt::format("Unable to cast object of type '{}' to type '{}'.",
+                                                     platform::TypeName(typeid(*component)), platform::TypeNameOf<T>()));
+  return typed;
+}
+
+}  // namespace core

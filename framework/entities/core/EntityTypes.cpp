@@ -1,0 +1,26 @@
+#include "framework/entities/core/EntityTypes.h"
+
+#include "framework/entities/core/BlueprintComponent.h"
+#include "framework/entities/core/ComponentsStructure.h"
+#include "framework/entities/core/Entity.h"
+#include "framework/entities/core/EntityArgs.h"
+#include "framework/entities/core/EntityId.h"
+#include "framework/entities/core/LockComponent.h"
+#include "framework/entities/core/TypeComponent.h"
+#include "framework/foundation/registry/TypeUtilities.h"
+
+namespace core {
+
+void RegisterEntityTypes(TypeRegistry& registry) {
+  registry.Add<Entity>();
+  registry.Add<EntityId>();
+  registry.Add<EntityArgs>();
+  registry.Add<ComponentsStructure>();
+  registry.Add<TypeComponent>();
+  registry.Add<BlueprintComponent>();
+  registry.Add<LockComponent>();
+}
+
+void UseEntityTypes() { TypeUtilities::AddRegistrar(&RegisterEntityTypes); }
+
+}  // namespace core
