@@ -1,11 +1,16 @@
 #include "framework/entities/core/EntityTypes.h"
 
+#include "framework/entities/core/AnotherTestComponent.h"
 #include "framework/entities/core/BlueprintComponent.h"
 #include "framework/entities/core/ComponentsStructure.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/core/EntityArgs.h"
 #include "framework/entities/core/EntityId.h"
+#include "framework/entities/core/InterruptionComponent.h"
 #include "framework/entities/core/LockComponent.h"
+#include "framework/entities/core/ProcessArgs.h"
+#include "framework/entities/core/ProcessArgsComponent.h"
+#include "framework/entities/core/TestComponent.h"
 #include "framework/entities/core/TypeComponent.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 
@@ -19,6 +24,11 @@ void RegisterEntityTypes(TypeRegistry& registry) {
   registry.Add<TypeComponent>();
   registry.Add<BlueprintComponent>();
   registry.Add<LockComponent>();
+  registry.Add<InterruptionComponent>();
+  registry.Add<ProcessArgs>();
+  registry.Add<ProcessArgsComponent>();
+  registry.Add<TestComponent>();
+  registry.Add<AnotherTestComponent>();
 }
 
 void UseEntityTypes() { TypeUtilities::AddRegistrar(&RegisterEntityTypes); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "framework/entities/core/Component.h"
+#include "framework/foundation/serialization/IBinarySerializable.h"
+
+namespace core {
+
+// A component the framework's own tests and sample blueprints use.
+class TestComponent final : public Component, public IBinarySerializable {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::TestComponent;
+
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
+  void LoadBinary(BinaryReader& reader, SerializationContext* context) override;
+
+  std::string testString;
+  std::int32_t testInt = 0;
+  TypeAlias refAlias = TypeAlias::None;
+};
+
+}  // namespace core
