@@ -10,6 +10,11 @@ if(LIFESIM_SANITIZE)
   target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(LIFESIM_FUZZ)
+  # Coverage for libFuzzer in every library; only the fuzzer executables link the fuzzer's main.
+  target_compile_options(project_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  target_link_options(project_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # project_library(name DIR folder [DEPS targets...]): a static library of every .cpp under the folder.
 function(project_library name)

@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "framework/entities/core/SimpleTypeName.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "platform/core/EngineJson.h"
@@ -35,15 +36,9 @@ const ComponentSets& Sets() {
   return sets;
 }
 
-std::string SimpleName(std::string name) {
-  const auto templateStart = name.find('<');
-  const auto lastScope = name.rfind("::", templateStart);
-  return lastScope == std::string::npos ? name : name.substr(lastScope + 2);
-}
-
 }  // namespace
 
-std::string Component::ToString() const { return SimpleName(platform::TypeName(typeid(*this))); }
+std::string Component::ToString() const { return SimpleTypeName(typeid(*this)); }
 
 std::shared_ptr<Component> Component::Clone() const {
   if (const auto* binary = dynamic_cast<const IBinarySerializable*>(this)) {

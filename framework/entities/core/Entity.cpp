@@ -1,5 +1,7 @@
 #include "framework/entities/core/Entity.h"
 
+#include "framework/entities/controllers/EntityDisableUtility.h"
+#include "framework/entities/controllers/PreDestroyPublisher.h"
 #include "framework/entities/core/BlueprintComponent.h"
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/DimensionNameText.h"
@@ -94,6 +96,18 @@ void Entity::ForEachComponent(const std::function<void(const ComponentPtr&)>& ac
 bool Entity::IsLocked() const {
   const auto lock = Get<LockComponent>();
   return lock && lock->IsLocked();
+}
+
+void Entity::Disable() {
+  if (const auto mainController = EntityBindingsUtility::ExistingMainController(*this)) {
+    mainController->Disable();
+    return;
+  }
+  // Leaving the dimension may drop the last hold on this entity.
+  const auto keepAlive = weak_from_this().lock();
+  PreDestroyPublisher::Publish(*this);
+  EntityDisableUtility::DisableControllersExceptMain(*this);
+  EntityDisableUtility::DestroyEntity(*this);
 }
 
 std::shared_ptr<Entity> Entity::Clone() const { return BinarySerializerRuntime::CreateBinaryCloneOf(*this); }

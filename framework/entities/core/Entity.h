@@ -127,6 +127,21 @@ class Entity final : public IBinarySerializable, public IEntityCreator, public s
   std::shared_ptr<T> GetOrAddCreated();
   bool IsLocked() const;
 
+  // Controller accessors over the bindings of the entity's dimension, by the class's alias constant.
+  // GetExisting never creates; GetOrCreate makes and links a controller without initializing it;
+  // GetOrInit also initializes it and records it, so that the loaded entity gets it back.
+  template <class T>
+  std::shared_ptr<T> GetExisting() const;
+  template <class T>
+  std::shared_ptr<T> GetOrCreate();
+  template <class T>
+  std::shared_ptr<T> GetOrInit();
+
+  // Ends the entity's active life. With a main controller linked, that controller's Disable runs the
+  // whole shutdown and the entity stays in its dimension; otherwise PreDestroy is sent, the further
+  // controllers are disabled by priority and unlinked, and the entity leaves its dimension.
+  void Disable();
+
   // Copies, persistence, the rest.
   std::shared_ptr<Entity> Clone() const;
   std::shared_ptr<Entity> ExactClone() const { return Clone(); }
@@ -155,10 +170,27 @@ using EntityPtr = std::shared_ptr<Entity>;
 
 }  // namespace core
 
+#include "framework/entities/controllers/ControllerCast.h"
+#include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "platform/core/TypeName.h"
 
 namespace core {
+
+template <class T>
+std::shared_ptr<T> Entity::GetExisting() const {
+  return ControllerCast<T>(EntityBindingsUtility::GetExistingController(*this, T::Alias));
+}
+
+template <class T>
+std::shared_ptr<T> Entity::GetOrCreate() {
+  return ControllerCast<T>(EntityBindingsUtility::GetOrCreateController(*this, T::Alias));
+}
+
+template <class T>
+std::shared_ptr<T> Entity::GetOrInit() {
+  return ControllerCast<T>(EntityBindingsUtility::GetOrInitController(*this, T::Alias));
+}
 
 template <class T>
 TypeAlias Entity::StrictAlias() {

@@ -4,7 +4,6 @@
 
 #include "framework/entities/core/DimensionNameText.h"
 #include "framework/entities/core/Entity.h"
-#include "framework/entities/core/EntityResolver.h"
 #include "framework/foundation/serialization/BinaryReader.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
 
@@ -19,7 +18,7 @@ std::int32_t EntityId::GetHashCode() const {
 
 std::string EntityId::ToString() const {
   if (IsEmpty()) return fmt::format("{}, {}", core::ToString(dimensionName), guid);
-  if (const auto entity = EntityResolver::Resolve(*this)) return entity->ToString();
+  if (const auto entity = EntityBindingsUtility::Entity(*this)) return entity->ToString();
   return fmt::format("{}, {} (no entity)", core::ToString(dimensionName), guid);
 }
 

@@ -6,12 +6,16 @@
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/core/EntityArgs.h"
 #include "framework/entities/core/EntityId.h"
+#include "framework/entities/core/InitializedComponent.h"
 #include "framework/entities/core/InterruptionComponent.h"
 #include "framework/entities/core/LockComponent.h"
 #include "framework/entities/core/ProcessArgs.h"
 #include "framework/entities/core/ProcessArgsComponent.h"
+#include "framework/entities/core/SceneObjectLinkComponent.h"
 #include "framework/entities/core/TestComponent.h"
 #include "framework/entities/core/TypeComponent.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/EntityManager.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 
 namespace core {
@@ -29,6 +33,10 @@ void RegisterEntityTypes(TypeRegistry& registry) {
   registry.Add<ProcessArgsComponent>();
   registry.Add<TestComponent>();
   registry.Add<AnotherTestComponent>();
+  registry.Add<InitializedComponent>();
+  registry.Add<SceneObjectLinkComponent>();
+  registry.Add<Dimension>();
+  registry.Add<EntityManager>();
 }
 
 void UseEntityTypes() { TypeUtilities::AddRegistrar(&RegisterEntityTypes); }

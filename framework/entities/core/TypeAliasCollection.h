@@ -8,6 +8,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/entities/core/CapacityGrowth.h"
 #include "framework/foundation/registry/TypeAlias.h"
 #include "platform/core/Exceptions.h"
 
@@ -18,7 +19,7 @@ namespace core {
 template <class T>
 class TypeAliasCollection {
  public:
-  static constexpr int MaxCapacity = 0x7FEFFFFF;
+  static constexpr int MaxCapacity = MaxStoreCapacity;
 
   TypeAliasCollection() = default;
   explicit TypeAliasCollection(int capacity) : typeAliases_(static_cast<std::size_t>(capacity)), elements_(typeAliases_.size()) {}
@@ -41,10 +42,7 @@ class TypeAliasCollection {
 
   void EnsureCapacity(int min) {
     if (Capacity() >= min) return;
-    const long long doubled = Capacity() == 0 ? 4 : 2LL * Capacity();
-    int next = static_cast<int>(std::min<long long>(doubled, MaxCapacity));
-    if (next < min) next = min;
-    SetCapacity(next);
+    SetCapacity(GrownCapacity(Capacity(), min));
   }
 
   // The index of the alias, or the bitwise complement of where it belongs.

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
@@ -10,16 +11,25 @@
 
 #include "framework/foundation/registry/ITypeAlias.h"
 #include "framework/foundation/registry/TypeAliasEqualityComparer.h"
+#include "framework/foundation/serialization/JsonSerializer.h"
 #include "platform/core/TypeName.h"
 
 namespace core {
 
-// Class markers the registry records. A class declares them as optional static constants:
-// `static constexpr bool ReadOnly = true;` (kept only in blueprints) and
-// `static constexpr bool JsonComponent = true;` (blueprint values can be written as JSON).
+// Class markers the registry records. A class declares them as optional static constants, which
+// subclasses inherit:
+// `static constexpr bool ReadOnly = true;` (kept only in blueprints),
+// `static constexpr bool JsonComponent = true;` (blueprint values can be written as engine JSON), or
+// `static constexpr JsonSerializer JsonComponent = JsonSerializer::Custom;` (the same with another JSON),
+// `static constexpr std::string_view Category = ComponentCategory::Time;` (the editor's group),
+// `static constexpr TypeAlias RequiredController = TypeAlias::ExpirationController;` (the controller
+// an entity with this component needs).
 struct TypeTraits {
   bool readOnly = false;
   bool jsonComponent = false;
+  JsonSerializer jsonSerializer = JsonSerializer::EngineJson;
+  std::string_view category;  // empty when the class names none
+  TypeAlias requiredController = TypeAlias::None;
 };
 
 // One registered class: its alias, its name, its markers and the two ways to make an instance of it.
@@ -44,7 +54,16 @@ class TypeRegistry {
     entry.type = typeid(T);
     entry.fullName = platform::TypeNameOf<T>();
     if constexpr (requires { T::ReadOnly; }) entry.traits.readOnly = T::ReadOnly;
-    if constexpr (requires { T::JsonComponent; }) entry.traits.jsonComponent = T::JsonComponent;
+    if constexpr (requires { T::JsonComponent; }) {
+      if constexpr (std::is_same_v<std::remove_cv_t<decltype(T::JsonComponent)>, JsonSerializer>) {
+        entry.traits.jsonComponent = true;
+        entry.traits.jsonSerializer = T::JsonComponent;
+      } else {
+        entry.traits.jsonComponent = T::JsonComponent;
+      }
+    }
+    if constexpr (requires { T::Category; }) entry.traits.category = T::Category;
+    if constexpr (requires { T::RequiredController; }) entry.traits.requiredController = T::RequiredController;
     if constexpr (std::is_constructible_v<T, BlankTag>)
       entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
     else

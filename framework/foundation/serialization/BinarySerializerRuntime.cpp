@@ -1,8 +1,10 @@
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 
+#include "framework/foundation/utilities/EncodingUtility.h"
 #include "platform/core/EngineJson.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
+#include "platform/engine/preferences/Preferences.h"
 
 namespace core {
 
@@ -130,6 +132,19 @@ SerializationContext BinarySerializerRuntime::LoadSerializationContext(const std
   const std::vector<std::uint8_t> bytes = ReadFileForLoading(path);
   BinaryReader reader(bytes);
   return ReadSerializationContext(reader);
+}
+
+void BinarySerializerRuntime::SaveToPrefs(const std::string& key, const IBinarySerializable& record) {
+  BinaryWriter writer;
+  SerializationContext header = SerializationContext::Prefs();
+  WriteSerializationContext(writer, header);
+  Serialize(record, writer, &header);
+  platform::Preferences::SetString(key, EncodingUtility::ToStringBase64(writer.Bytes()));
+  platform::Preferences::Save();
+}
+
+std::vector<std::uint8_t> BinarySerializerRuntime::ReadPrefsBytes(const std::string& key) {
+  return EncodingUtility::ToBytesArrayFromStringBase64(platform::Preferences::GetString(key, ""));
 }
 
 std::shared_ptr<ITypeAlias> BinarySerializerRuntime::CreateBinaryClone(const IBinarySerializable& record,

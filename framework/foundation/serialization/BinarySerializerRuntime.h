@@ -67,6 +67,13 @@ class BinarySerializerRuntime {
   // A copy made by applying the record's field JSON over a blank object of its alias.
   static std::shared_ptr<ITypeAlias> CreateEngineJsonClone(const ITypeAlias& record);
 
+  // A record kept in the preferences: its stream (a Prefs header, then the record) as Base64 text under
+  // the key; the preferences are saved after.
+  static void SaveToPrefs(const std::string& key, const IBinarySerializable& record);
+  // The record kept under the key. A missing key reads as empty text, which fails like a truncated stream.
+  template <class T>
+  static std::shared_ptr<T> LoadFromPrefs(const std::string& key);
+
   // The stream header: one record read with no context.
   static void WriteSerializationContext(BinaryWriter& writer, const SerializationContext& context);
   static SerializationContext ReadSerializationContext(BinaryReader& reader);
@@ -74,6 +81,7 @@ class BinarySerializerRuntime {
  private:
   static TypeAlias ReadAliasOf(BinaryReader& reader, const std::string& expectedName);
   static std::shared_ptr<ITypeAlias> MakeBlank(TypeAlias alias);
+  static std::vector<std::uint8_t> ReadPrefsBytes(const std::string& key);
   static void FillFromJson(ITypeAlias& object, const std::string& text);
   [[noreturn]] static void ThrowInvalidCast(const ITypeAlias& object, const std::string& expectedName);
 };
@@ -106,6 +114,12 @@ std::pair<std::shared_ptr<T1>, std::shared_ptr<T2>> BinarySerializerRuntime::Loa
   auto first = Deserialize<T1>(reader, &header);
   auto second = Deserialize<T2>(reader, &header);
   return {std::move(first), std::move(second)};
+}
+
+template <class T>
+std::shared_ptr<T> BinarySerializerRuntime::LoadFromPrefs(const std::string& key) {
+  const std::vector<std::uint8_t> bytes = ReadPrefsBytes(key);
+  return LoadFromBytes<T>(bytes);
 }
 
 std::vector<std::uint8_t> ReadFileForLoading(const std::filesystem::path& path);

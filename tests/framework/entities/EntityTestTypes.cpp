@@ -1,8 +1,15 @@
 #include "framework/entities/core/EntityTypes.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "tests/framework/entities/EntityTestComponents.h"
+#include "tests/framework/entities/EntityTestControllers.h"
 
 namespace core::testing {
+
+std::vector<std::string>& LifecycleEvents() {
+  static std::vector<std::string> events;
+  return events;
+}
+
 namespace {
 
 void RegisterEntityTestTypes(TypeRegistry& registry) {
@@ -10,6 +17,17 @@ void RegisterEntityTestTypes(TypeRegistry& registry) {
   registry.Add<NamedProbeComponent>();
   registry.Add<SharedSettingsProbe>();
   registry.Add<CreatedProbe>();
+  registry.Add<RecordingComponent>();
+  registry.Add<RecordingMainController>();
+  registry.Add<QuietMainController>();
+  registry.Add<FirstProbeController>();
+  registry.Add<SecondProbeController>();
+  registry.Add<FirstToDisableController>();
+  registry.Add<LastToDisableController>();
+  registry.Add<LinkingProbeController>();
+  registry.Add<BaseProbeController>();
+  registry.Add<DerivedProbeController>();
+  registry.Add<RecordingBehaviour>();
 }
 
 const bool registered = [] {

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/entities/controllers/EntityController.h"
+#include "framework/entities/controllers/IMainController.h"
+
+namespace core {
+
+class InitializedComponent;
+
+// Base of every main controller. Initialize runs the fixed sequence below for a created or a loaded
+// entity; Disable shuts the entity's run-time life down once. Subclasses replace the hooks and call the
+// base first.
+//
+// Initialize: recreate recorded controllers and link the scene object and its behaviours;
+// PrimeInitialization; Initialize on every further controller linked so far; then, created path:
+// OnBeforeCreated, components' OnAfterCreated in alias order, further controllers' OnAfterCreated, own
+// OnAfterCreated, first-time flag cleared; or loaded path: the same with the loaded hooks;
+// FinishInitialization.
+class MainController : public EntityController, public IMainController {
+ public:
+  // Keeps the entity's initialization record (added when absent) for the controller's whole life.
+  void SetEntity(const EntityPtr& entity) override;
+  void Initialize() override;
+  // Runs once: PreDestroy, further controllers by priority, scene object, main controller unlinked.
+  // The entity stays in its dimension.
+  void Disable() override;
+  // The cached scene object; asked of the bindings while the cache is empty or its object is gone.
+  SceneObjectPtr SceneObject() override;
+  // The entity's text.
+  std::string ToString() const override;
+
+  bool FirstTimeInitialization() const;
+  // Removes the entity from its dimension; for owners of short-lived entities, after Disable.
+  void DestroyEntity();
+
+ protected:
+  // Hooks, empty here.
+  virtual void InitSceneObject() {}
+  virtual void PrimeInitialization() {}
+  virtual void FinishInitialization() {}
+  virtual void OnBeforeCreated() {}
+  virtual void OnBeforeLoaded() {}
+  virtual void DisableSendMessages();
+  // By default hands the object back to the asset system, unless it belongs to the scene.
+  virtual void ProceedSceneObjectDisabling(const SceneObjectPtr& sceneObject);
+  virtual void DisableClearEvents() {}
+  virtual void DisableMainController();
+
+  void RunInitializationProcess();
+  void PerformInitInstructions();
+  void DisableSceneObject();
+  static void ReleaseSceneObject(const SceneObjectPtr& sceneObject);
+  static void DestroySceneObject(const SceneObjectPtr& sceneObject);
+
+  std::weak_ptr<ISceneObject> g;
+  bool isDisabling = false;
+  std::shared_ptr<InitializedComponent> initializedComponent;
+
+ private:
+  void RunCreatedPath(const std::vector<EntityControllerPtr>& controllers);
+  void RunLoadedPath(const std::vector<EntityControllerPtr>& controllers);
+};
+
+}  // namespace core

@@ -1,0 +1,67 @@
+#include "framework/entities/dimensions/DimensionsUtility.h"
+
+#include <array>
+
+#include <fmt/format.h>
+
+#include "framework/entities/core/DimensionNameText.h"
+#include "framework/entities/core/Entity.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "platform/core/Exceptions.h"
+
+namespace core {
+
+namespace {
+
+constexpr std::array<DimensionName, 4> LiveNames{DimensionName::Application, DimensionName::AppTemp, DimensionName::Game,
+                                                 DimensionName::GameTemp};
+
+std::array<DimensionsUtility::Source, LiveNames.size()>& Sources() {
+  static std::array<DimensionsUtility::Source, LiveNames.size()> sources;
+  return sources;
+}
+
+// The slot of one of the four worlds, or -1.
+int SlotOf(DimensionName name) {
+  for (std::size_t i = 0; i < LiveNames.size(); ++i)
+    if (LiveNames[i] == name) return static_cast<int>(i);
+  return -1;
+}
+
+}  // namespace
+
+void DimensionsUtility::SetSource(DimensionName name, Source source) {
+  const int slot = SlotOf(name);
+  if (slot < 0) throw platform::ArgumentException(fmt::format("Нет Dimension для – {}", ToString(name)));
+  Sources()[static_cast<std::size_t>(slot)] = std::move(source);
+}
+
+void DimensionsUtility::ClearSources() {
+  for (auto& source : Sources()) source = nullptr;
+}
+
+std::shared_ptr<Dimension> DimensionsUtility::GetDimension(DimensionName name) {
+  if (name == DimensionName::Test) return nullptr;
+  const int slot = SlotOf(name);
+  if (slot < 0) throw platform::ArgumentException(fmt::format("Нет Dimension для – {}", ToString(name)));
+  const Source& source = Sources()[static_cast<std::size_t>(slot)];
+  std::shared_ptr<Dimension> dimension = source ? source() : nullptr;
+  if (!dimension)
+    throw platform::InvalidOperationException(
+        fmt::format("The {} dimension is not live: no application or game state holds it", ToString(name)));
+  return dimension;
+}
+
+std::shared_ptr<Dimension> DimensionsUtility::GetDimension(const Entity& entity) {
+  return GetDimension(entity.GetDimensionName());
+}
+
+std::shared_ptr<Dimension> DimensionsUtility::RequireDimension(const Entity& entity) {
+  auto dimension = GetDimension(entity);
+  if (!dimension)
+    throw platform::InvalidOperationException(
+        fmt::format("{} has no live dimension to act in", entity.ToString()));
+  return dimension;
+}
+
+}  // namespace core

@@ -1,0 +1,27 @@
+#include "framework/foundation/utilities/SceneObjectExtensions.h"
+
+#include <utility>
+
+#include "platform/engine/Engine.h"
+
+namespace core {
+
+platform::Disposable SceneObjectExtensions::InvokeAfterTime(const std::shared_ptr<platform::EngineComponent>& behaviour,
+                                                            std::function<void()> action, float time) {
+  return platform::Engine::Current().Scheduler().AfterSeconds(behaviour, time, std::move(action));
+}
+
+platform::Disposable SceneObjectExtensions::InvokeAfterFrames(
+    const std::shared_ptr<platform::EngineComponent>& behaviour, std::function<void()> action, int frames) {
+  return platform::Engine::Current().Scheduler().AfterFrames(behaviour, frames, std::move(action));
+}
+
+platform::Disposable SceneObjectExtensions::ExecuteAfterTime(std::function<void()> action, float delay) {
+  return platform::Engine::Current().Scheduler().AfterSeconds(delay, std::move(action));
+}
+
+platform::Disposable SceneObjectExtensions::ExecuteAfterFrames(std::function<void()> action, int frames) {
+  return platform::Engine::Current().Scheduler().AfterFrames(frames, std::move(action));
+}
+
+}  // namespace core

@@ -1,0 +1,180 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/entities/controllers/EntityBehaviour.h"
+#include "framework/entities/controllers/EntityBindingsUtility.h"
+#include "framework/entities/controllers/EntityController.h"
+#include "framework/entities/controllers/ISceneObject.h"
+#include "framework/entities/controllers/MainController.h"
+#include "framework/entities/controllers/SceneObjectId.h"
+#include "framework/entities/core/Component.h"
+#include "framework/entities/core/IOnAfterCreatedCallbackReceiver.h"
+#include "framework/entities/core/IOnAfterLoadedCallbackReceiver.h"
+#include "framework/foundation/serialization/IBinarySerializable.h"
+
+namespace core::testing {
+
+// Every hook of the recording fakes below appends "who.Hook" here; tests clear it first.
+std::vector<std::string>& LifecycleEvents();
+inline void Record(const std::string& who, const std::string& hook) { LifecycleEvents().push_back(who + "." + hook); }
+
+// A component that records its two lifecycle callbacks.
+class RecordingComponent : public Component, public IBinarySerializable,
+                           public IOnAfterCreatedCallbackReceiver, public IOnAfterLoadedCallbackReceiver {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::GameEventResultsComponent;  // 20105
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  void SaveBinary(BinaryWriter&, SerializationContext*) const override {}
+  void LoadBinary(BinaryReader&, SerializationContext*) override {}
+  void OnAfterCreated(Entity&) override { Record("component", "OnAfterCreated"); }
+  void OnAfterLoaded(Entity&) override { Record("component", "OnAfterLoaded"); }
+};
+
+// The main controller of Hero entities; records every hook under "main".
+class RecordingMainController : public MainController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::Hero;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  bool FirstTime() const { return FirstTimeInitialization(); }
+
+ protected:
+  void InitSceneObject() override { Record("main", "InitSceneObject"); }
+  void PrimeInitialization() override { Record("main", "PrimeInitialization"); }
+  void OnBeforeCreated() override { Record("main", "OnBeforeCreated"); }
+  void OnBeforeLoaded() override { Record("main", "OnBeforeLoaded"); }
+  void OnAfterCreated() override { Record("main", "OnAfterCreated"); }
+  void OnAfterLoaded() override { Record("main", "OnAfterLoaded"); }
+  void FinishInitialization() override { Record("main", "FinishInitialization"); }
+  void DisableClearEvents() override { Record("main", "DisableClearEvents"); }
+};
+
+// The main controller of Npc entities; records nothing.
+class QuietMainController : public MainController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::Npc;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+};
+
+// Further controllers that record their hooks under their name; they differ in alias and priority.
+class RecordingController : public EntityController {
+ public:
+  void Initialize() override { Record(Name(), "Initialize"); }
+  void OnAfterCreated() override { Record(Name(), "OnAfterCreated"); }
+  void OnAfterLoaded() override { Record(Name(), "OnAfterLoaded"); }
+  void Disable() override { Record(Name(), "Disable"); }
+  virtual std::string Name() const = 0;
+};
+
+class FirstProbeController : public RecordingController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::MoneyController;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  std::string Name() const override { return "first"; }
+};
+
+class SecondProbeController : public RecordingController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::PetsController;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  std::string Name() const override { return "second"; }
+};
+
+class FirstToDisableController : public RecordingController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::Inventory;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  int GetDisablePriority() const override { return DisablePriority::DisposableController; }
+  std::string Name() const override { return "priority100"; }
+};
+
+class LastToDisableController : public RecordingController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::AppliedBuffsController;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  int GetDisablePriority() const override { return DisablePriority::RxController; }
+  std::string Name() const override { return "priority0"; }
+};
+
+// Links a second-probe controller from inside its own Initialize.
+class LinkingProbeController : public RecordingController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::ReservedExpanses;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  std::string Name() const override { return "linking"; }
+  void Initialize() override {
+    RecordingController::Initialize();
+    EntityBindingsUtility::GetOrCreateController(*e, SecondProbeController::Alias);
+  }
+};
+
+// A controller class B with an alias, and a subclass D with an alias of its own.
+class BaseProbeController : public EntityController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::HeroActionPointsController;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+};
+
+class DerivedProbeController : public BaseProbeController {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::FriendshipAndRomance;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+};
+
+class RecordingBehaviour : public EntityBehaviour {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::PremiumCurrencyController;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  void Initialize() override { Record("behaviour", "Initialize"); }
+  void OnAfterCreated() override { Record("behaviour", "OnAfterCreated"); }
+  void OnAfterLoaded() override { Record("behaviour", "OnAfterLoaded"); }
+  void Disable() override { Record("behaviour", "Disable"); }
+};
+
+// A scene object kept in memory: behaviours on itself and on active children, a marker, and whether
+// it was handed back or destroyed.
+class FakeSceneObject : public ISceneObject, public std::enable_shared_from_this<FakeSceneObject> {
+ public:
+  explicit FakeSceneObject(std::string name) : name_(std::move(name)) {}
+
+  std::string Name() const override { return name_; }
+  std::shared_ptr<SceneObjectId> FindSceneObjectId() const override { return marker_; }
+  std::shared_ptr<SceneObjectId> GetOrAddSceneObjectId() override {
+    if (!marker_) marker_ = std::make_shared<SceneObjectId>();
+    return marker_;
+  }
+  std::vector<std::shared_ptr<EntityBehaviour>> GetEntityBehaviours() const override { return behaviours_; }
+  std::vector<std::shared_ptr<EntityBehaviour>> GetActiveEntityBehavioursInChildren() const override {
+    auto all = behaviours_;
+    for (const auto& child : children_)
+      if (child->active) {
+        const auto more = child->GetActiveEntityBehavioursInChildren();
+        all.insert(all.end(), more.begin(), more.end());
+      }
+    return all;
+  }
+  void AddEntityBehaviour(std::shared_ptr<EntityBehaviour> behaviour) override {
+    behaviour->AttachTo(weak_from_this());
+    behaviours_.push_back(std::move(behaviour));
+  }
+  void Release() override { ++releases; }
+  void Destroy() override { ++destructions; }
+
+  std::shared_ptr<FakeSceneObject> AddChild(std::string name) {
+    return children_.emplace_back(std::make_shared<FakeSceneObject>(std::move(name)));
+  }
+
+  bool active = true;
+  int releases = 0;
+  int destructions = 0;
+
+ private:
+  std::string name_;
+  std::shared_ptr<SceneObjectId> marker_;
+  std::vector<std::shared_ptr<EntityBehaviour>> behaviours_;
+  std::vector<std::shared_ptr<FakeSceneObject>> children_;
+};
+
+}  // namespace core::testing
