@@ -73,6 +73,22 @@ void InitializeMainControllers(core::Dimension& dimension) {
   std::abort();
 }
 
+// The filtered copies of the first type split the entities between them, keeping the counter.
+void CheckFilteredCopies(const core::Dimension& dimension) {
+  const auto types = dimension.Entities().AllEntityTypes();
+  if (types.empty()) return;
+  const std::vector<core::TypeAlias> first{types.front()};
+  const auto stripped = core::Dimension::StripToTypes(dimension, first);
+  const auto excepted = core::Dimension::ExceptTypes(dimension, first);
+  if (!stripped || !excepted) Fail("a filtered copy gave nothing");
+  if (stripped->EntitiesCount() + excepted->EntitiesCount() != dimension.EntitiesCount())
+    Fail("the filtered copies do not split the entities");
+  if (stripped->EntitiesCount() != static_cast<int>(dimension.GetEntitiesByType(types.front()).size()))
+    Fail("the stripped copy does not hold exactly the first type");
+  if (excepted->Entities().EntityIdCounter() != dimension.Entities().EntityIdCounter())
+    Fail("a filtered copy lost the guid counter");
+}
+
 }  // namespace
 
 void RunSaveStreamInput(std::span<const std::uint8_t> bytes) {
@@ -98,13 +114,16 @@ void RunSaveStreamInput(std::span<const std::uint8_t> bytes) {
     }
   }
 
+  std::shared_ptr<core::Dimension> reloaded;
   try {
     auto [metaAgain, dimensionAgain] = core::BinarySerializerRuntime::LoadFromBytes<core::Entity, core::Dimension>(saved);
     if (core::BinarySerializerRuntime::GetBytes({metaAgain.get(), dimensionAgain.get()}) != saved)
       Fail("a saved stream did not save back to itself");
+    reloaded = dimensionAgain;
   } catch (const std::exception&) {
     Fail("a saved stream could not be read back");
   }
+  CheckFilteredCopies(*reloaded);
 }
 
 }  // namespace fuzzing

@@ -13,12 +13,4 @@ void Task::OnCompleted(std::function<void()> continuation) const {
   state_->continuations.push_back(std::move(continuation));
 }
 
-void TaskSource::SetCompleted() const {
-  if (state_->completed) return;
-  state_->completed = true;
-  std::vector<std::function<void()>> continuations;
-  continuations.swap(state_->continuations);
-  for (auto& continuation : continuations) continuation();
-}
-
 }  // namespace platform

@@ -8,7 +8,9 @@ namespace platform {
 
 // Work that ends in a later frame, awaited by a callback instead of a thread or a coroutine.
 // Continuations run in the order they were given when the task completes; given to a completed task,
-// a continuation runs at once. A task cannot be cancelled: whoever waits and stops caring ignores it.
+// a continuation runs at once. A task cannot be cancelled: whoever waits and stops caring ignores it,
+// so continuations capture weak handles to what may be gone by then. Continuations are held until
+// the task completes.
 class Task {
  public:
   bool IsCompleted() const { return state_->completed; }
@@ -25,19 +27,6 @@ class Task {
   explicit Task(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
   std::shared_ptr<State> state_;
-};
-
-// The side that completes a task.
-class TaskSource {
- public:
-  TaskSource() : state_(std::make_shared<Task::State>()) {}
-
-  Task GetTask() const { return Task(state_); }
-  // Runs the continuations; later calls do nothing.
-  void SetCompleted() const;
-
- private:
-  std::shared_ptr<Task::State> state_;
 };
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 
 #include "platform/engine/scenes/AsyncOperation.h"
 #include "platform/tasks/Task.h"
+#include "platform/tasks/TaskSource.h"
 
 namespace platform {
 

@@ -4,6 +4,7 @@
 
 #include "framework/entities/core/SimpleTypeName.h"
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "framework/foundation/utilities/CloneCreator.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "platform/core/EngineJson.h"
 #include "platform/core/Exceptions.h"
@@ -51,6 +52,10 @@ std::shared_ptr<Component> Component::Clone() const {
 }
 
 std::shared_ptr<Component> Component::DeepCopy() const {
+  if (dynamic_cast<const IDeepCloneable*>(this)) {
+    const auto self = std::dynamic_pointer_cast<const IDeepCloneable>(shared_from_this());
+    return std::dynamic_pointer_cast<Component>(CloneCreator::DeepClonesObject(self));
+  }
   throw platform::NotImplementedException(ToString() + " has no binary form, no field JSON and no deep copy");
 }
 

@@ -35,7 +35,8 @@ class Component : public virtual ITypeAlias, public std::enable_shared_from_this
   Component(const Component&) = default;
   Component& operator=(const Component&) = default;
 
-  // The last way to copy a component with neither a binary form nor field JSON; raises by default.
+  // The last way to copy a component with neither a binary form nor field JSON: the deep copy of
+  // CloneCreator when the class is IDeepCloneable; raises otherwise.
   virtual std::shared_ptr<Component> DeepCopy() const;
 };
 

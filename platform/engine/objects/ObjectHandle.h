@@ -10,7 +10,8 @@ template <class T>
 class ObjectHandle {
  public:
   ObjectHandle() = default;
-  ObjectHandle(const std::shared_ptr<T>& object) : object_(object) {}  // NOLINT: handles are made from objects freely
+  // Implicit, so an object can be handed wherever a handle is kept.
+  ObjectHandle(const std::shared_ptr<T>& object) : object_(object) {}
 
   bool IsDestroyed() const {
     const std::shared_ptr<T> object = object_.lock();

@@ -7,6 +7,7 @@
 #include "framework/entities/controllers/EntityBehaviour.h"
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/controllers/EntityController.h"
+#include "framework/entities/controllers/EntityLogic.h"
 #include "framework/entities/controllers/ISceneObject.h"
 #include "framework/entities/controllers/MainController.h"
 #include "framework/entities/controllers/SceneObjectId.h"
@@ -96,6 +97,17 @@ class LastToDisableController : public RecordingController {
   TypeAlias GetTypeAlias() const override { return Alias; }
   int GetDisablePriority() const override { return DisablePriority::RxController; }
   std::string Name() const override { return "priority0"; }
+};
+
+// A logic asset; each entity gets its own copy, which records under "logic".
+class RecordingLogic : public EntityLogic {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::StatModifierBuffLogic;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  void Initialize() override { Record("logic", "Initialize"); }
+  void Disable() override { Record("logic", "Disable"); }
+  std::shared_ptr<EntityLogic> Instantiate() const override { return std::make_shared<RecordingLogic>(*this); }
+  int setting = 0;
 };
 
 // Links a second-probe controller from inside its own Initialize.

@@ -28,6 +28,7 @@ void RegisterEntityTestTypes(TypeRegistry& registry) {
   registry.Add<BaseProbeController>();
   registry.Add<DerivedProbeController>();
   registry.Add<RecordingBehaviour>();
+  registry.Add<RecordingLogic>();
 }
 
 const bool registered = [] {

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/ManualClock.h"
+#include "platform/tasks/TaskSource.h"
 #include "platform/tasks/Tasks.h"
 
 namespace platform {

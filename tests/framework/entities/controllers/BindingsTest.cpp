@@ -11,6 +11,7 @@
 #include "framework/entities/core/BlueprintCreatorLookup.h"
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/Entity.h"
+#include "framework/entities/core/EntityArgs.h"
 #include "framework/entities/core/InitializedComponent.h"
 #include "framework/entities/core/SceneObjectLinkComponent.h"
 #include "framework/entities/core/TypeComponent.h"
@@ -151,7 +152,7 @@ TEST_F(BindingsTest, FactoryMakesEntitiesWithTheirMainController) {
   const auto once = ECF::CreateWithExistingOrNewEntity<QuietMainController>();
   EXPECT_EQ(ECF::CreateWithExistingOrNewEntity<QuietMainController>(), once);
   EXPECT_EQ(once->GetEntity()->Type(), TypeAlias::Npc);
-  EXPECT_FALSE(once->FirstTimeInitialization() == false);
+  EXPECT_TRUE(once->FirstTimeInitialization());
 }
 
 TEST_F(BindingsTest, LookupsByClassAcceptSubclassesAndByAliasDoNot) {
@@ -178,6 +179,13 @@ TEST_F(BindingsTest, IdsResolveThroughTheirDimension) {
   } catch (const platform::ArgumentException& error) {
     EXPECT_STREQ(error.what(), "Нет Dimension для – None");
   }
+  const EntityArgs args(*entity);
+  const auto controller = args.GetController<FirstProbeController>();
+  ASSERT_NE(controller, nullptr);
+  EXPECT_EQ(args.GetController<FirstProbeController>(), controller);
+  game->DestroyEntity(*entity);
+  EXPECT_EQ(args.GetController<FirstProbeController>(), nullptr);
+
   DimensionsUtility::SetSource(DimensionName::Game, nullptr);
   EXPECT_THROW(EntityBindingsUtility::Entity(entity->Id()), platform::InvalidOperationException);
 }

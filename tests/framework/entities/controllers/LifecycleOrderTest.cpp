@@ -121,6 +121,12 @@ TEST_F(LifecycleOrderTest, HooksRunInTheirFixedOrder) {
          EntityBindingsUtility::GetOrCreateController<LastToDisableController>(entity);
          EntityBindingsUtility::GetOrCreateController<FirstProbeController>(entity);
          EntityBindingsUtility::GetOrCreateController<FirstToDisableController>(entity);
+         RecordingLogic asset;
+         asset.setting = 5;
+         const auto logic = EntityBindingsUtility::GetOrCreateController<RecordingLogic>(entity, asset);
+         EXPECT_EQ(logic->setting, 5);
+         EXPECT_EQ(logic->GetEntity(), main->GetEntity());
+         EXPECT_EQ(asset.GetEntity(), nullptr);
          EntityBindingsUtility::GetOrCreateController<SecondProbeController>(entity);
          main->Initialize();
          LifecycleEvents().clear();
@@ -130,7 +136,8 @@ TEST_F(LifecycleOrderTest, HooksRunInTheirFixedOrder) {
          EXPECT_FALSE(EntityBindingsUtility::GetAllControllersExceptMain(entity).has_value());
          EXPECT_EQ(t.game->GetEntityById(entity.Guid()).get(), &entity);
        },
-       {"priority100.Disable", "first.Disable", "second.Disable", "priority0.Disable", "main.DisableClearEvents"}},
+       {"priority100.Disable", "logic.Disable", "first.Disable", "second.Disable", "priority0.Disable",
+        "main.DisableClearEvents"}},
       {"an entity without main controller is disabled by priority and leaves its dimension",
        [](LifecycleOrderTest& t) {
          auto entity = std::make_shared<Entity>();

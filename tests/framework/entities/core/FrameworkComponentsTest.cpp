@@ -6,6 +6,7 @@
 #include "framework/entities/core/TestComponent.h"
 #include "framework/entities/core/TypeComponent.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
+#include "framework/foundation/utilities/CloneCreator.h"
 
 namespace core {
 namespace {
@@ -92,6 +93,36 @@ TEST(FrameworkComponentsTest, MarkersAreKnownByAlias) {
   EXPECT_FALSE(Component::IsJsonComponent(TypeAlias::TestComponent));
   EXPECT_FALSE(Component::IsReadOnly(TypeAlias::TestComponent));
   EXPECT_TRUE(Component::IsReadOnly(TypeAlias::BigNumbersSettingsComponent));  // the read-only test fixture
+}
+
+}  // namespace
+}  // namespace core
+
+namespace core {
+namespace {
+
+// Neither a binary form nor field JSON: copied as an object graph.
+class GraphComponent : public Component, public IDeepCloneable {
+ public:
+  TypeAlias GetTypeAlias() const override { return TypeAlias::RichTextSpriteAssets; }
+  std::shared_ptr<IDeepCloneable> MemberwiseCopy() const override { return std::make_shared<GraphComponent>(*this); }
+  void CopyReferences(DeepCloneContext& context) override {
+    first = context.Copy(first);
+    second = context.Copy(second);
+  }
+  std::shared_ptr<std::vector<int>> first;
+  std::shared_ptr<std::vector<int>> second;
+};
+
+TEST(FrameworkComponentsTest, CloneFallsBackToTheGraphCopy) {
+  auto original = std::make_shared<GraphComponent>();
+  original->first = std::make_shared<std::vector<int>>(std::vector<int>{1, 2});
+  original->second = original->first;
+  const auto copy = std::dynamic_pointer_cast<GraphComponent>(original->Clone());
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy->first, original->first);
+  EXPECT_EQ(copy->first, copy->second);
+  EXPECT_EQ(*copy->first, (std::vector<int>{1, 2}));
 }
 
 }  // namespace

@@ -56,8 +56,6 @@ TEST_F(SceneObjectExtensionsTest, ParentLookupsStopWhereTheyPromise) {
   // Only the object itself and its direct parent are looked at.
   EXPECT_EQ(SceneObjectExtensions::GetComponentOrInDirectParent<Tag>(grandchild), grandchildTag);
   EXPECT_EQ(SceneObjectExtensions::GetComponentOrInDirectParent<Tag>(child)->name, "own");
-  const auto lone = grandchild->AddComponent<platform::EngineComponent>;
-  (void)lone;
   const auto great = platform::SceneObject::Create("great", grandchild);
   const auto greatTag = great->AddComponent<Tag>("great");
   grandchildTag->Destroy();
