@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordBytes.h"
+
 #include "framework/entities/core/BlueprintComponent.h"
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/Entity.h"
@@ -19,11 +21,7 @@ using testing::NamedProbeComponent;
 using testing::ProbeComponent;
 using testing::SharedSettingsProbe;
 
-Bytes RecordBytes(const IBinarySerializable& record) {
-  BinaryWriter writer;
-  BinarySerializerRuntime::Serialize(record, writer, nullptr);
-  return writer.TakeBytes();
-}
+using testsupport::RecordBytes;
 
 std::shared_ptr<Entity> ReadEntity(const Bytes& bytes) {
   BinaryReader reader(bytes);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordBytes.h"
+
 #include "framework/entities/core/AnotherTestComponent.h"
 #include "framework/entities/core/InterruptionComponent.h"
 #include "framework/entities/core/ProcessArgsComponent.h"
@@ -13,11 +15,7 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-Bytes RecordBytes(const IBinarySerializable& record) {
-  BinaryWriter writer;
-  BinarySerializerRuntime::Serialize(record, writer, nullptr);
-  return writer.TakeBytes();
-}
+using testsupport::RecordBytes;
 
 template <class T>
 std::shared_ptr<T> RoundTrip(const T& record) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/RecordBytes.h"
+
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/core/BlueprintComponent.h"
 #include "framework/entities/core/Entity.h"
@@ -28,11 +30,7 @@ EntityPtr TypedEntity(TypeAlias type, const std::string& blueprint = "") {
   return entity;
 }
 
-Bytes RecordBytes(const IBinarySerializable& record, SerializationContext* context = nullptr) {
-  BinaryWriter writer;
-  BinarySerializerRuntime::Serialize(record, writer, context);
-  return writer.TakeBytes();
-}
+using testsupport::RecordBytes;
 
 std::shared_ptr<Dimension> ReadDimension(const Bytes& bytes) {
   BinaryReader reader(bytes);
