@@ -4,6 +4,25 @@
 
 namespace project {
 
+namespace {
+
+std::shared_ptr<core::VersionsController>& Controller() {
+  static std::shared_ptr<core::VersionsController> controller;
+  return controller;
+}
+
+}  // namespace
+
 std::int32_t App::Version() { return core::RunningVersion::Get(); }
+
+core::VersionsController& App::InitializeVersions() {
+  auto controller = std::make_shared<core::VersionsController>();
+  controller->Initialize();
+  Controller() = controller;
+  core::RunningVersion::SetSource([controller] { return controller->Version(); });
+  return *controller;
+}
+
+std::shared_ptr<core::VersionsController> App::GetVersionsController() { return Controller(); }
 
 }  // namespace project

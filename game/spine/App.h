@@ -1,13 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+
+#include "framework/services/versions/VersionsController.h"
 
 namespace project {
 
-// The application root. For now it only answers the running version; the start-up sequence grows here.
+// The application root. For now it answers the running version; the start-up sequence grows here.
 class App {
  public:
+  // The running version number; until InitializeVersions, RunningVersion's own value.
   static std::int32_t Version();
+
+  // Makes the application's versions controller from the version asset (the asset system must be
+  // initialized) and makes its version the one of every stream header from now on.
+  static core::VersionsController& InitializeVersions();
+  // Nothing before InitializeVersions.
+  static std::shared_ptr<core::VersionsController> GetVersionsController();
 };
 
 }  // namespace project

@@ -20,6 +20,8 @@ class IEngineJsonFields {
 class EngineJson {
  public:
   static std::string ToJson(const IEngineJsonFields& object);
+  // The same text laid out for reading, four spaces per level.
+  static std::string ToPrettyJson(const IEngineJsonFields& object);
   // Applies the text over an existing object; raises nlohmann::json::exception on text that does not apply.
   static void FromJsonOverwrite(std::string_view text, IEngineJsonFields& object);
 };

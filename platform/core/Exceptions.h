@@ -31,6 +31,12 @@ class InvalidOperationException : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// Use of an object after it was disposed; the text names the object's class.
+class ObjectDisposedException : public InvalidOperationException {
+ public:
+  using InvalidOperationException::InvalidOperationException;
+};
+
 class ArgumentException : public std::invalid_argument {
  public:
   using std::invalid_argument::invalid_argument;

@@ -14,14 +14,4 @@ void AnotherTestComponent::LoadBinary(BinaryReader& reader, SerializationContext
   restrictTest = TypeAlias::None;
 }
 
-void AnotherTestComponent::WriteJsonFields(nlohmann::json& fields) const {
-  fields["anotherTestFloatt"] = anotherTestFloatt;
-  fields["restrictTest"] = static_cast<unsigned>(restrictTest);
-}
-
-void AnotherTestComponent::ReadJsonFields(const nlohmann::json& fields) {
-  if (fields.contains("anotherTestFloatt")) anotherTestFloatt = fields.at("anotherTestFloatt").get<float>();
-  if (fields.contains("restrictTest")) restrictTest = static_cast<TypeAlias>(fields.at("restrictTest").get<std::uint16_t>());
-}
-
 }  // namespace core

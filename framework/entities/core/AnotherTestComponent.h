@@ -2,12 +2,12 @@
 
 #include "framework/entities/core/Component.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
-#include "platform/core/EngineJson.h"
+#include "platform/core/JsonFields.h"
 
 namespace core {
 
 // A second test component; only its float is saved.
-class AnotherTestComponent final : public Component, public IBinarySerializable, public platform::IEngineJsonFields {
+class AnotherTestComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::AnotherTestComponent;
   static constexpr bool JsonComponent = true;
@@ -15,11 +15,15 @@ class AnotherTestComponent final : public Component, public IBinarySerializable,
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;
-  void WriteJsonFields(nlohmann::json& fields) const override;
-  void ReadJsonFields(const nlohmann::json& fields) override;
 
   float anotherTestFloatt = 0.0f;
   TypeAlias restrictTest = TypeAlias::None;
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override {
+    visitor.Field("anotherTestFloatt", anotherTestFloatt);
+    visitor.Field("restrictTest", restrictTest);
+  }
 };
 
 }  // namespace core

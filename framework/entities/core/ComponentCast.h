@@ -15,9 +15,11 @@ template <class T>
 std::shared_ptr<T> ComponentCast(const ComponentPtr& component) {
   if (!component) return nullptr;
   auto typed = std::dynamic_pointer_cast<T>(component);
-  if (!typed)
+  if (!typed) {
+    const Component& stored = *component;
     throw platform::InvalidCastException(fmt::format("Unable to cast object of type '{}' to type '{}'.",
-                                                     platform::TypeName(typeid(*component)), platform::TypeNameOf<T>()));
+                                                     platform::TypeName(typeid(stored)), platform::TypeNameOf<T>()));
+  }
   return typed;
 }
 

@@ -9,13 +9,17 @@
 #include "framework/entities/core/InitializedComponent.h"
 #include "framework/entities/core/InterruptionComponent.h"
 #include "framework/entities/core/LockComponent.h"
+#include "framework/entities/core/PictureComponent.h"
 #include "framework/entities/core/ProcessArgs.h"
 #include "framework/entities/core/ProcessArgsComponent.h"
 #include "framework/entities/core/SceneObjectLinkComponent.h"
+#include "framework/entities/core/TemplateComponent.h"
 #include "framework/entities/core/TestComponent.h"
 #include "framework/entities/core/TypeComponent.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/EntityManager.h"
+#include "framework/entities/messages/MessageTypes.h"
+#include "framework/entities/references/ReferenceTypes.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 
 namespace core {
@@ -35,8 +39,12 @@ void RegisterEntityTypes(TypeRegistry& registry) {
   registry.Add<AnotherTestComponent>();
   registry.Add<InitializedComponent>();
   registry.Add<SceneObjectLinkComponent>();
+  registry.Add<PictureComponent>();
+  registry.Add<TemplateComponent>();
   registry.Add<Dimension>();
   registry.Add<EntityManager>();
+  RegisterMessageTypes(registry);
+  RegisterReferenceTypes(registry);
 }
 
 void UseEntityTypes() { TypeUtilities::AddRegistrar(&RegisterEntityTypes); }

@@ -5,13 +5,14 @@
 #include "framework/entities/core/Component.h"
 #include "framework/entities/core/SceneObjectInitializationMode.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
+#include "platform/core/JsonFields.h"
 
 namespace core {
 
 // An entity's initialization record: whether the created path is still ahead, the further controllers
 // recorded at run time (so a loaded entity gets them back) and how its scene object is set up.
 // Saved as first-time flag, scene flag, mode byte, count byte, then each alias as u16.
-class InitializedComponent final : public Component, public IBinarySerializable {
+class InitializedComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::InitializedComponent;
   // The saved form keeps the number of recorded controllers in one byte.
@@ -26,6 +27,14 @@ class InitializedComponent final : public Component, public IBinarySerializable 
   std::vector<TypeAlias> initializedControllers;
   bool involveSceneObject = false;
   SceneObjectInitializationMode mode = SceneObjectInitializationMode::Custom;
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override {
+    visitor.Field("firstTimeInitialization", firstTimeInitialization);
+    visitor.Field("initializedControllers", initializedControllers);
+    visitor.Field("involveSceneObject", involveSceneObject);
+    visitor.Field("mode", mode);
+  }
 };
 
 }  // namespace core

@@ -5,11 +5,12 @@
 
 #include "framework/entities/core/Component.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
+#include "platform/core/JsonFields.h"
 
 namespace core {
 
 // A component the framework's own tests and sample blueprints use.
-class TestComponent final : public Component, public IBinarySerializable {
+class TestComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::TestComponent;
 
@@ -20,6 +21,13 @@ class TestComponent final : public Component, public IBinarySerializable {
   std::string testString;
   std::int32_t testInt = 0;
   TypeAlias refAlias = TypeAlias::None;
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override {
+    visitor.Field("testString", testString);
+    visitor.Field("testInt", testInt);
+    visitor.Field("refAlias", refAlias);
+  }
 };
 
 }  // namespace core

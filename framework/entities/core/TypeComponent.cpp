@@ -19,10 +19,4 @@ void TypeComponent::LoadBinary(BinaryReader& reader, SerializationContext*) {
   alias = static_cast<TypeAlias>(reader.ReadUInt16());
 }
 
-void TypeComponent::WriteJsonFields(nlohmann::json& fields) const { fields["alias"] = static_cast<unsigned>(alias); }
-
-void TypeComponent::ReadJsonFields(const nlohmann::json& fields) {
-  if (fields.contains("alias")) alias = static_cast<TypeAlias>(fields.at("alias").get<std::uint16_t>());
-}
-
 }  // namespace core

@@ -2,12 +2,12 @@
 
 #include "framework/entities/core/Component.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
-#include "platform/core/EngineJson.h"
+#include "platform/core/JsonFields.h"
 
 namespace core {
 
 // The entity's type: the alias that chooses its main controller.
-class TypeComponent final : public Component, public IBinarySerializable, public platform::IEngineJsonFields {
+class TypeComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::TypeComponent;
   static constexpr bool JsonComponent = true;
@@ -22,10 +22,11 @@ class TypeComponent final : public Component, public IBinarySerializable, public
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;
-  void WriteJsonFields(nlohmann::json& fields) const override;
-  void ReadJsonFields(const nlohmann::json& fields) override;
 
   TypeAlias alias = TypeAlias::None;
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override { visitor.Field("alias", alias); }
 };
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "platform/core/Exceptions.h"
+#include "platform/reactive/MessageBroker.h"
 
 namespace core {
 
@@ -21,11 +22,22 @@ std::array<DimensionsUtility::Source, LiveNames.size()>& Sources() {
   return sources;
 }
 
+std::array<DimensionsUtility::BrokerSource, LiveNames.size()>& BrokerSources() {
+  static std::array<DimensionsUtility::BrokerSource, LiveNames.size()> sources;
+  return sources;
+}
+
 // The slot of one of the four worlds, or -1.
 int SlotOf(DimensionName name) {
   for (std::size_t i = 0; i < LiveNames.size(); ++i)
     if (LiveNames[i] == name) return static_cast<int>(i);
   return -1;
+}
+
+int BrokerSlotOf(DimensionName name) {
+  const int slot = SlotOf(name);
+  if (slot < 0) throw platform::ArgumentOutOfRangeException("Нет MessageBroker для этого измерения (Parameter 'dimensionName')");
+  return slot;
 }
 
 }  // namespace
@@ -36,8 +48,13 @@ void DimensionsUtility::SetSource(DimensionName name, Source source) {
   Sources()[static_cast<std::size_t>(slot)] = std::move(source);
 }
 
+void DimensionsUtility::SetBrokerSource(DimensionName name, BrokerSource source) {
+  BrokerSources()[static_cast<std::size_t>(BrokerSlotOf(name))] = std::move(source);
+}
+
 void DimensionsUtility::ClearSources() {
   for (auto& source : Sources()) source = nullptr;
+  for (auto& source : BrokerSources()) source = nullptr;
 }
 
 std::shared_ptr<Dimension> DimensionsUtility::GetDimension(DimensionName name) {
@@ -62,6 +79,19 @@ std::shared_ptr<Dimension> DimensionsUtility::RequireDimension(const Entity& ent
     throw platform::InvalidOperationException(
         fmt::format("{} has no live dimension to act in", entity.ToString()));
   return dimension;
+}
+
+std::shared_ptr<platform::MessageBroker> DimensionsUtility::GetDimensionBroker(DimensionName name) {
+  const BrokerSource& source = BrokerSources()[static_cast<std::size_t>(BrokerSlotOf(name))];
+  std::shared_ptr<platform::MessageBroker> broker = source ? source() : nullptr;
+  if (!broker)
+    throw platform::InvalidOperationException(
+        fmt::format("The {} dimension has no message broker: no application or game root installed one", ToString(name)));
+  return broker;
+}
+
+std::shared_ptr<platform::MessageBroker> DimensionsUtility::GetDimensionBroker(const Entity& entity) {
+  return GetDimensionBroker(entity.GetDimensionName());
 }
 
 }  // namespace core

@@ -5,21 +5,30 @@
 
 #include "framework/foundation/registry/DimensionName.h"
 
+namespace platform {
+class MessageBroker;
+}
+
 namespace core {
 
 class Dimension;
 class Entity;
 
-// Leads from a dimension name to the live dimension. The roots that own the dimensions install a
-// source per name: the application state for Application and AppTemp, the running game state for Game
-// and GameTemp. Test never answers.
+// Leads from a dimension name to the live dimension and to the message broker that serves it. The roots
+// that own the dimensions install a source per name: the application state for Application and AppTemp,
+// the running game state for Game and GameTemp; the application root the application's broker for the
+// first two, the game root the running game's broker for the other two. Test never answers.
 class DimensionsUtility {
  public:
   using Source = std::function<std::shared_ptr<Dimension>()>;
+  using BrokerSource = std::function<std::shared_ptr<platform::MessageBroker>()>;
 
   // An empty source withdraws the name's dimension (the game state that held it is gone).
   static void SetSource(DimensionName name, Source source);
-  // Withdraws every source.
+  // An empty source withdraws the name's broker. Names other than the four worlds raise
+  // ArgumentOutOfRangeException "Нет MessageBroker для этого измерения".
+  static void SetBrokerSource(DimensionName name, BrokerSource source);
+  // Withdraws every source, of dimensions and of brokers.
   static void ClearSources();
 
   // Nothing for Test. A name of the four worlds without a live dimension raises InvalidOperationException;
@@ -28,6 +37,12 @@ class DimensionsUtility {
   static std::shared_ptr<Dimension> GetDimension(const Entity& entity);
   // As GetDimension, but a name without a dimension (Test) raises InvalidOperationException too.
   static std::shared_ptr<Dimension> RequireDimension(const Entity& entity);
+
+  // The broker of one of the four worlds; a name without an installed broker raises
+  // InvalidOperationException, any other name ArgumentOutOfRangeException for "dimensionName" with
+  // "Нет MessageBroker для этого измерения".
+  static std::shared_ptr<platform::MessageBroker> GetDimensionBroker(DimensionName name);
+  static std::shared_ptr<platform::MessageBroker> GetDimensionBroker(const Entity& entity);
 };
 
 }  // namespace core

@@ -202,9 +202,11 @@ std::vector<std::shared_ptr<T>> ReadObjectsList(BinaryReader& reader, Serializat
   for (std::int32_t i = 0; i < count; ++i) {
     std::shared_ptr<ITypeAlias> object = BinarySerializerRuntime::Deserialize(reader, context);
     auto typed = std::dynamic_pointer_cast<T>(object);
-    if (!typed)
+    if (!typed) {
+      const ITypeAlias& read = *object;
       throw platform::InvalidCastException(fmt::format("Unable to cast object of type '{}' to type '{}'.",
-                                                       platform::TypeName(typeid(*object)), platform::TypeNameOf<T>()));
+                                                       platform::TypeName(typeid(read)), platform::TypeNameOf<T>()));
+    }
     list.push_back(std::move(typed));
   }
   return list;

@@ -16,6 +16,7 @@
 #include "framework/foundation/serialization/BinaryWriter.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
 #include "framework/foundation/serialization/SerializationContext.h"
+#include "framework/foundation/serialization/TextAssetLookup.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/TypeName.h"
 
@@ -54,6 +55,19 @@ class BinarySerializerRuntime {
   static std::shared_ptr<T> LoadFromBytes(std::span<const std::uint8_t> bytes);
   template <class T1, class T2>
   static std::pair<std::shared_ptr<T1>, std::shared_ptr<T2>> LoadFromBytes(std::span<const std::uint8_t> bytes);
+
+  // A designer text asset holding one stream, read as LoadFromBytes.
+  template <class T>
+  static std::shared_ptr<T> LoadFromTextAsset(const platform::TextAsset& asset) {
+    return LoadFromBytes<T>(asset.Bytes());
+  }
+  // The text asset of the id (through the asset system); nothing when there is none, the asset
+  // system having logged why.
+  template <class T>
+  static std::shared_ptr<T> LoadFromTextAsset(const std::string& assetId) {
+    const auto asset = TextAssetLookup::Find(assetId);
+    return asset ? LoadFromTextAsset<T>(*asset) : nullptr;
+  }
 
   // A deep copy through one write and one read; without a context both sides see a fresh Clone header.
   static std::shared_ptr<ITypeAlias> CreateBinaryClone(const IBinarySerializable& record,

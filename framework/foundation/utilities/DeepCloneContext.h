@@ -23,9 +23,11 @@ class DeepCloneContext {
     if constexpr (std::is_base_of_v<IDeepCloneable, T>) {
       std::shared_ptr<IDeepCloneable> copy = CopyCloneable(original);
       auto typed = std::dynamic_pointer_cast<T>(copy);
-      if (!typed)
-        throw platform::InvalidCastException("The copy of a " + platform::TypeName(typeid(*original)) + " is not a " +
+      if (!typed) {
+        const T& source = *original;
+        throw platform::InvalidCastException("The copy of a " + platform::TypeName(typeid(source)) + " is not a " +
                                              platform::TypeNameOf<T>());
+      }
       return typed;
     } else {
       static_assert(std::is_copy_constructible_v<T>, "a class reached by a deep copy is copyable or IDeepCloneable");

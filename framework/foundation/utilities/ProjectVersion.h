@@ -3,11 +3,13 @@
 #include <cstdint>
 
 #include "framework/foundation/utilities/VersionNumber.h"
+#include "platform/core/JsonFields.h"
+#include "platform/engine/assets/DataAsset.h"
 
 namespace core {
 
-// The application's version as the designers set it; read once at start-up.
-class ProjectVersion {
+// The application's version as the designers set it, a data asset; read once at start-up.
+class ProjectVersion final : public platform::DataAsset, public platform::JsonFields {
  public:
   // The limits the editor keeps the fields within.
   static constexpr std::int32_t MinMajor = 1;
@@ -25,6 +27,13 @@ class ProjectVersion {
   std::int32_t major = MinMajor;
   std::int32_t minor = MinMinor;
   std::int32_t build = MinBuild;
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override {
+    visitor.Field("major", major);
+    visitor.Field("minor", minor);
+    visitor.Field("build", build);
+  }
 };
 
 }  // namespace core

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "framework/entities/core/EntityId.h"
+#include "framework/entities/references/EntityFilter.h"
+#include "framework/entities/references/EntityPickStrategy.h"
+#include "framework/entities/references/PickType.h"
+#include "framework/foundation/serialization/IBinarySerializable.h"
+
+namespace core {
+
+class Entity;
+
+// A saved recipe for picking an entity relative to a context entity: the context itself, one of its
+// references, a fixed id or a designer strategy.
+class EntityPick final : public IBinarySerializable {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::EntityPick;
+
+  // The picked entity when it passes the filter (by default: any entity), else nothing. A strategy
+  // applies the filter itself. Specific raises NotImplementedException.
+  std::shared_ptr<Entity> PickEntity(const std::shared_ptr<Entity>& context, const EntityFilter& filter = nullptr) const;
+  bool IsEntityId() const { return pickType == PickType::EntityId; }
+  // "[{type} – ...]" by type; a type outside the six raises ArgumentOutOfRangeException.
+  std::string ToString() const;
+
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  // The int32 type, then only what that type uses; a type outside the six raises
+  // ArgumentOutOfRangeException both ways. A strategy is saved by name and found again through
+  // EntityPickStrategyLookup; a name without an asset logs and leaves the strategy empty.
+  void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
+  void LoadBinary(BinaryReader& reader, SerializationContext* context) override;
+
+  PickType pickType = PickType::None;
+  TypeAlias refContext = TypeAlias::None;
+  std::optional<std::string> specific;
+  EntityId entityId;
+  std::shared_ptr<EntityPickStrategy> strategy;
+};
+
+}  // namespace core

@@ -1,0 +1,57 @@
+#include "framework/services/ServiceTypes.h"
+
+#include "framework/entities/core/EntityBuilder.h"
+#include "framework/entities/core/EntityTypes.h"
+#include "framework/foundation/registry/TypeUtilities.h"
+#include "framework/foundation/utilities/ProjectVersion.h"
+#include "framework/services/assets/AssetBundleCacheCreator.h"
+#include "framework/services/assets/AssetCacheCreator.h"
+#include "framework/services/assets/AssetLabels.h"
+#include "framework/services/assets/AssetPool.h"
+#include "framework/services/assets/AssetPoolCreator.h"
+#include "framework/services/assets/AssetSystem.h"
+#include "framework/services/assets/AssetSystemInitializer.h"
+#include "framework/services/assets/GameAssetsDatabaseDataAsset.h"
+#include "framework/services/input/InputController.h"
+#include "framework/services/versions/VersionComponent.h"
+#include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/assets/SceneComponentKinds.h"
+
+namespace core {
+
+namespace {
+
+void RegisterFrameworkAssetTypes(platform::AssetTypes& types) {
+  types.AddJsonDataAsset<ProjectVersion>();
+  types.AddJsonDataAsset<GameAssetsDatabaseDataAsset>();
+  types.AddJsonDataAsset<AssetLabels>();
+  types.Add(platform::TypeNameOf<EntityBuilder>(), [](const platform::AssetSource& source) -> std::shared_ptr<platform::EngineObject> {
+    auto blueprint = std::make_shared<EntityBuilder>();
+    blueprint->ReadDesignerFile(source.Json(), source.Origin());
+    blueprint->OnLoaded(source.Origin());
+    return blueprint;
+  });
+}
+
+void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
+  kinds.Add<AssetSystem>("AssetSystem");
+  kinds.Add<AssetPool>("AssetPool");
+  kinds.Add<AssetSystemInitializer>("AssetSystemInitializer");
+  kinds.Add<AssetBundleCacheCreator>("AssetBundleCacheCreator");
+  kinds.Add<AssetCacheCreator>("AssetCacheCreator");
+  kinds.Add<AssetPoolCreator>("AssetPoolCreator");
+  kinds.Add<InputController>("InputController");
+}
+
+}  // namespace
+
+void RegisterServiceTypes(TypeRegistry& registry) { registry.Add<VersionComponent>(); }
+
+void UseServiceTypes() {
+  UseEntityTypes();
+  TypeUtilities::AddRegistrar(&RegisterServiceTypes);
+  platform::AssetTypes::AddRegistrar(&RegisterFrameworkAssetTypes);
+  platform::SceneComponentKinds::AddRegistrar(&RegisterServiceSceneComponents);
+}
+
+}  // namespace core
