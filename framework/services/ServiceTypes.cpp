@@ -1,5 +1,6 @@
 #include "framework/services/ServiceTypes.h"
 
+#include "framework/entities/core/ComponentBuilderKinds.h"
 #include "framework/entities/core/EntityBuilder.h"
 #include "framework/entities/core/EntityTypes.h"
 #include "framework/foundation/registry/TypeUtilities.h"
@@ -13,6 +14,10 @@
 #include "framework/services/assets/AssetSystemInitializer.h"
 #include "framework/services/assets/GameAssetsDatabaseDataAsset.h"
 #include "framework/services/input/InputController.h"
+#include "framework/services/localization/DescriptionComponent.h"
+#include "framework/services/localization/DescriptionComponentBuilder.h"
+#include "framework/services/localization/NameComponent.h"
+#include "framework/services/localization/NameComponentBuilder.h"
 #include "framework/services/versions/VersionComponent.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
@@ -43,15 +48,25 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<InputController>("InputController");
 }
 
+void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
+  kinds.Add<NameComponentBuilder>();
+  kinds.Add<DescriptionComponentBuilder>();
+}
+
 }  // namespace
 
-void RegisterServiceTypes(TypeRegistry& registry) { registry.Add<VersionComponent>(); }
+void RegisterServiceTypes(TypeRegistry& registry) {
+  registry.Add<VersionComponent>();
+  registry.Add<NameComponent>();
+  registry.Add<DescriptionComponent>();
+}
 
 void UseServiceTypes() {
   UseEntityTypes();
   TypeUtilities::AddRegistrar(&RegisterServiceTypes);
   platform::AssetTypes::AddRegistrar(&RegisterFrameworkAssetTypes);
   platform::SceneComponentKinds::AddRegistrar(&RegisterServiceSceneComponents);
+  ComponentBuilderKinds::AddRegistrar(&RegisterServiceBuilders);
 }
 
 }  // namespace core

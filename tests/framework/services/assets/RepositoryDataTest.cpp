@@ -12,6 +12,8 @@
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/foundation/utilities/ProjectVersion.h"
 #include "framework/services/input/InputController.h"
+#include "framework/services/localization/DescriptionComponent.h"
+#include "framework/services/localization/NameComponent.h"
 #include "platform/engine/assets/Picture.h"
 #include "tests/framework/services/AssetWorld.h"
 #include "tests/framework/services/ServiceTestComponents.h"
@@ -85,6 +87,13 @@ TEST_F(RepositoryDataTest, BlueprintsBuildEntitiesThroughTheirAncestors) {
   EXPECT_EQ(templateComponent->templateObject->Name(), "Marker");
   EXPECT_EQ(templateComponent->templateObject->Children().size(), 1u);
   EXPECT_EQ(AssetSystem::GetObject<EntityBuilder>("Person")->GetComponent<TemplateComponent>(), templateComponent);
+
+  const auto name = hero->GetFromBlueprint<NameComponent>();
+  ASSERT_NE(name, nullptr);
+  EXPECT_EQ(hero->Get<NameComponent>(), nullptr);
+  EXPECT_EQ(other->GetFromBlueprint<NameComponent>(), name);
+  EXPECT_EQ(name->Name(), "Person");
+  EXPECT_EQ(hero->GetFromBlueprint<DescriptionComponent>()->Description(), "Someone who lives next door");
 
   // Each entity holds its own copies of the saved components.
   other->Get<TestComponent>()->testString = "changed";

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "framework/services/localization/Token.h"
+
+namespace core {
+
+// A token whose text is the localization of another key, with the caller's tokens.
+class PatternKeyToken final : public Token {
+ public:
+  PatternKeyToken(std::string key, std::string patternKey) : key(std::move(key)), patternKey(std::move(patternKey)) {}
+  std::string Key() const override { return key; }
+  std::string Localize(const Tokens& tokens) const override;
+
+  std::string key;
+  std::string patternKey;
+};
+
+}  // namespace core
