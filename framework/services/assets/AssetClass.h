@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <type_traits>
 
 #include "framework/entities/core/SimpleTypeName.h"
 #include "platform/engine/objects/EngineObject.h"
@@ -16,7 +17,14 @@ struct AssetClass {
 
   template <class T>
   static AssetClass Of() {
-    return {SimpleTypeName(typeid(T)), [](const platform::EngineObject& object) { return dynamic_cast<const T*>(&object) != nullptr; }};
+    return {SimpleTypeName(typeid(T)), [](const platform::EngineObject& object) {
+              if constexpr (std::is_base_of_v<T, platform::EngineObject>) {
+                (void)object;
+                return true;
+              } else {
+                return dynamic_cast<const T*>(&object) != nullptr;
+              }
+            }};
   }
 };
 
