@@ -82,10 +82,15 @@ std::shared_ptr<core::Entity> EntityBindingsUtility::Entity(const EntityId& id) 
   return dimension ? dimension->GetEntityById(id.guid) : nullptr;
 }
 
-std::shared_ptr<core::Entity> EntityBindingsUtility::Entity(const ISceneObject& sceneObject) {
-  const auto marker = sceneObject.FindSceneObjectId();
+std::shared_ptr<core::Entity> EntityBindingsUtility::Entity(const platform::SceneObject& sceneObject) {
+  const auto marker = sceneObject.GetComponent<SceneObjectId>();
   // An unlinked object's marker holds the empty id, which names no dimension: it shows no entity.
   return marker && !marker->eId.IsEmpty() ? Entity(marker->eId) : nullptr;
+}
+
+std::shared_ptr<core::Entity> EntityBindingsUtility::Entity(const platform::EngineComponent& component) {
+  const auto sceneObject = component.GetSceneObject();
+  return sceneObject ? Entity(*sceneObject) : nullptr;
 }
 
 bool EntityBindingsUtility::LinkToExistingSceneObject(core::Entity& entity) {

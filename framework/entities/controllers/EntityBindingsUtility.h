@@ -84,13 +84,8 @@ class EntityBindingsUtility {
   template <class T>
   static std::shared_ptr<T> CreateBehaviourController(core::Entity& entity) {
     const SceneObjectPtr sceneObject = RequireSceneObject(entity);
-    std::shared_ptr<T> behaviour;
-    for (const auto& present : sceneObject->GetEntityBehaviours())
-      if ((behaviour = std::dynamic_pointer_cast<T>(present))) break;
-    if (!behaviour) {
-      behaviour = std::make_shared<T>();
-      sceneObject->AddEntityBehaviour(behaviour);
-    }
+    std::shared_ptr<T> behaviour = sceneObject->GetComponent<T>();
+    if (!behaviour) behaviour = sceneObject->AddComponent<T>();
     RegisterBehaviourController(entity, behaviour);
     return behaviour;
   }
@@ -124,7 +119,9 @@ class EntityBindingsUtility {
   // name without a dimension (None) raises the error of DimensionsUtility::GetDimension.
   static std::shared_ptr<core::Entity> Entity(const EntityId& id);
   // The entity the object's marker names; nothing without a marker or for an unlinked one.
-  static std::shared_ptr<core::Entity> Entity(const ISceneObject& sceneObject);
+  static std::shared_ptr<core::Entity> Entity(const platform::SceneObject& sceneObject);
+  // The entity the marker on the component's object names; nothing for a component without an object.
+  static std::shared_ptr<core::Entity> Entity(const platform::EngineComponent& component);
   // Links the object of the current scene that the entity's SceneObjectLinkComponent names. Logs and
   // gives false for "Нет SceneObjectLinkComponent в конфиге {0}" and "Нет объекта в сцене с id = {0} для {1}".
   static bool LinkToExistingSceneObject(core::Entity& entity);

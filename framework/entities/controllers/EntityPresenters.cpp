@@ -18,12 +18,17 @@ std::string TextOf(const SceneObjectPtr& sceneObject) { return sceneObject ? sce
 
 bool EntityPresenters::LinkToSceneObject(const Entity& entity, const SceneObjectPtr& sceneObject) {
   if (const auto linked = sceneObjects_.find(entity.Guid()); linked != sceneObjects_.end()) {
-    platform::Log::Error(fmt::format("{} – уже связан с {}, пытаемся связать с {}", entity.ToString(),
-                                     TextOf(linked->second.lock()), TextOf(sceneObject)));
-    return false;
+    // Without this an entity whose object the engine destroyed could never be linked again.
+    if (const auto present = linked->second.Get()) {
+      platform::Log::Error(fmt::format("{} – уже связан с {}, пытаемся связать с {}", entity.ToString(), TextOf(present),
+                                       TextOf(sceneObject)));
+      return false;
+    }
+    sceneObjects_.erase(linked);
   }
-  if (!sceneObject) throw platform::ArgumentException("There is no scene object to link to " + entity.ToString());
-  sceneObject->GetOrAddSceneObjectId()->SetEntity(entity);
+  if (!sceneObject || sceneObject->IsDestroyed())
+    throw platform::ArgumentException("There is no scene object to link to " + entity.ToString());
+  sceneObject->GetOrAddComponent<SceneObjectId>()->SetEntity(entity);
   sceneObjects_.emplace(entity.Guid(), sceneObject);
   return true;
 }
@@ -31,14 +36,14 @@ bool EntityPresenters::LinkToSceneObject(const Entity& entity, const SceneObject
 void EntityPresenters::UnlinkSceneObject(const Entity& entity) {
   const auto linked = sceneObjects_.find(entity.Guid());
   if (linked == sceneObjects_.end()) return;
-  if (const auto sceneObject = linked->second.lock())
-    if (const auto marker = sceneObject->FindSceneObjectId()) marker->ClearEntity();
+  if (const auto sceneObject = linked->second.Get())
+    if (const auto marker = sceneObject->GetComponent<SceneObjectId>()) marker->ClearEntity();
   sceneObjects_.erase(linked);
 }
 
 SceneObjectPtr EntityPresenters::GetSceneObject(const Entity& entity) const {
   const auto linked = sceneObjects_.find(entity.Guid());
-  return linked == sceneObjects_.end() ? nullptr : linked->second.lock();
+  return linked == sceneObjects_.end() ? nullptr : linked->second.Get();
 }
 
 bool EntityPresenters::LinkMainController(const Entity& entity, const MainControllerPtr& mainController) {

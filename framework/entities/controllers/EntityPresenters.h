@@ -9,8 +9,9 @@
 
 #include "framework/entities/controllers/IEntityController.h"
 #include "framework/entities/controllers/IMainController.h"
-#include "framework/entities/controllers/ISceneObject.h"
+#include "framework/entities/controllers/ISceneObjectController.h"
 #include "framework/foundation/registry/TypeAlias.h"
+#include "platform/engine/objects/ObjectHandle.h"
 
 namespace core {
 
@@ -21,9 +22,11 @@ class Entity;
 // written to the error log and refused.
 class EntityPresenters {
  public:
-  // Refuses a second object with "{0} – уже связан с {1}, пытаемся связать с {2}".
+  // Refuses a second object with "{0} – уже связан с {1}, пытаемся связать с {2}"; a link whose object the
+  // engine destroyed counts as none. A missing or destroyed object raises ArgumentException.
   bool LinkToSceneObject(const Entity& entity, const SceneObjectPtr& sceneObject);
   void UnlinkSceneObject(const Entity& entity);
+  // Nothing once the engine destroyed the object.
   SceneObjectPtr GetSceneObject(const Entity& entity) const;
 
   // Refuses a second main controller with "Уже есть IMainController для сущности {entity}".
@@ -59,7 +62,7 @@ class EntityPresenters {
 
   const std::vector<EntityControllerPtr>* ListOf(const Entity& entity) const;
 
-  std::unordered_map<std::int32_t, std::weak_ptr<ISceneObject>> sceneObjects_;
+  std::unordered_map<std::int32_t, platform::ObjectHandle<platform::SceneObject>> sceneObjects_;
   std::unordered_map<std::int32_t, LinkedMain> mainControllers_;
   std::map<std::uint64_t, std::int32_t> mainLinkOrder_;
   std::uint64_t nextLinkOrder_ = 0;

@@ -13,10 +13,10 @@ using EntityPtr = std::shared_ptr<Entity>;
 
 // Run-time behaviour attached to an entity; never saved. Controllers are shared objects: the bindings of
 // the entity's dimension hold them, everything else keeps weak handles. A controller holds its entity.
+// Behaviours are engine components, which already know their own shared handle, so only the main
+// controller adds enable_shared_from_this (IMainController).
 // The alias is the controller class's own; the factory makes controllers from it through the registry.
-class IEntityController : public ISceneObjectController,
-                          public virtual ITypeAlias,
-                          public std::enable_shared_from_this<IEntityController> {
+class IEntityController : public ISceneObjectController, public virtual ITypeAlias {
  public:
   // Spelled GetEntity because a member cannot share the name of the Entity class it returns.
   virtual const EntityPtr& GetEntity() const = 0;

@@ -4,11 +4,13 @@
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/controllers/EntityDisableUtility.h"
 #include "framework/entities/controllers/PreDestroyPublisher.h"
+#include "framework/entities/controllers/SceneObjectReleaser.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/core/IOnAfterCreatedCallbackReceiver.h"
 #include "framework/entities/core/IOnAfterLoadedCallbackReceiver.h"
 #include "framework/entities/core/InitializedComponent.h"
 #include "framework/entities/core/SceneObjectLinkComponent.h"
+#include "platform/core/Exceptions.h"
 
 namespace core {
 
@@ -69,18 +71,33 @@ void MainController::PerformInitInstructions() {
   }
   const SceneObjectPtr sceneObject = SceneObject();
   if (!sceneObject) return;
-  for (const auto& behaviour : sceneObject->GetActiveEntityBehavioursInChildren()) {
+  for (const auto& behaviour : sceneObject->GetComponentsInChildren<EntityBehaviour>()) {
     behaviour->SetEntity(e);
     EntityBindingsUtility::LinkController(*e, behaviour);
   }
 }
 
 SceneObjectPtr MainController::SceneObject() {
-  if (auto cached = g.lock()) return cached;
+  if (auto cached = g.Get()) return cached;
   SceneObjectPtr found = EntityBindingsUtility::SceneObject(*e);
   g = found;
   return found;
 }
+
+platform::Transform& MainController::GetTransform() {
+  const SceneObjectPtr sceneObject = SceneObject();
+  if (!sceneObject) throw platform::InvalidOperationException(ToString() + " has no scene object to place");
+  // Part of the object, which its scene or parent owns: callers use it at once and do not keep it.
+  return sceneObject->GetTransform();
+}
+
+platform::Vector3 MainController::Position() { return GetTransform().Position(); }
+
+void MainController::SetPosition(platform::Vector3 position) { GetTransform().SetPosition(position); }
+
+platform::Quaternion MainController::Rotation() { return GetTransform().Rotation(); }
+
+void MainController::SetRotation(platform::Quaternion rotation) { GetTransform().SetRotation(rotation); }
 
 void MainController::Disable() {
   if (isDisabling) return;
@@ -98,7 +115,7 @@ void MainController::DisableSendMessages() { PreDestroyPublisher::Publish(static
 
 void MainController::DisableSceneObject() {
   const SceneObjectPtr sceneObject = SceneObject();
-  g.reset();
+  g.Reset();
   if (!sceneObject) return;
   EntityBindingsUtility::UnlinkSceneObject(*e);
   ProceedSceneObjectDisabling(sceneObject);
@@ -114,9 +131,7 @@ void MainController::DisableMainController() { EntityBindingsUtility::UnlinkMain
 
 void MainController::DestroyEntity() { EntityDisableUtility::DestroyEntity(*e); }
 
-void MainController::ReleaseSceneObject(const SceneObjectPtr& sceneObject) {
-  if (sceneObject) sceneObject->Release();
-}
+void MainController::ReleaseSceneObject(const SceneObjectPtr& sceneObject) { SceneObjectReleaser::Release(sceneObject); }
 
 void MainController::DestroySceneObject(const SceneObjectPtr& sceneObject) {
   if (sceneObject) sceneObject->Destroy();

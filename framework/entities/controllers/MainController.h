@@ -5,6 +5,10 @@
 
 #include "framework/entities/controllers/EntityController.h"
 #include "framework/entities/controllers/IMainController.h"
+#include "platform/engine/math/Quaternion.h"
+#include "platform/engine/math/Vector3.h"
+#include "platform/engine/objects/ObjectHandle.h"
+#include "platform/engine/objects/Transform.h"
 
 namespace core {
 
@@ -29,6 +33,13 @@ class MainController : public EntityController, public IMainController {
   void Disable() override;
   // The cached scene object; asked of the bindings while the cache is empty or its object is gone.
   SceneObjectPtr SceneObject() override;
+  // The scene object's transform and its world position and rotation; without a scene object they
+  // raise InvalidOperationException.
+  platform::Transform& GetTransform();
+  platform::Vector3 Position();
+  void SetPosition(platform::Vector3 position);
+  platform::Quaternion Rotation();
+  void SetRotation(platform::Quaternion rotation);
   // The entity's text.
   std::string ToString() const override;
 
@@ -44,7 +55,7 @@ class MainController : public EntityController, public IMainController {
   virtual void OnBeforeCreated() {}
   virtual void OnBeforeLoaded() {}
   virtual void DisableSendMessages();
-  // By default hands the object back to the asset system, unless it belongs to the scene.
+  // By default hands the object back to the asset system (SceneObjectReleaser), unless it belongs to the scene.
   virtual void ProceedSceneObjectDisabling(const SceneObjectPtr& sceneObject);
   virtual void DisableClearEvents() {}
   virtual void DisableMainController();
@@ -52,10 +63,11 @@ class MainController : public EntityController, public IMainController {
   void RunInitializationProcess();
   void PerformInitInstructions();
   void DisableSceneObject();
+  // Back to the asset system; destroyed through the engine while there is none.
   static void ReleaseSceneObject(const SceneObjectPtr& sceneObject);
   static void DestroySceneObject(const SceneObjectPtr& sceneObject);
 
-  std::weak_ptr<ISceneObject> g;
+  platform::ObjectHandle<platform::SceneObject> g;
   bool isDisabling = false;
   std::shared_ptr<InitializedComponent> initializedComponent;
 

@@ -4,6 +4,14 @@
 
 namespace core {
 
+std::shared_ptr<platform::EngineComponent> SceneObjectId::Clone() const {
+  auto copy = std::make_shared<SceneObjectId>();
+  copy->SetEnabled(Enabled());
+  copy->typeAlias = typeAlias;
+  copy->blueprint = blueprint;
+  return copy;
+}
+
 void SceneObjectId::SetEntity(const Entity& entity) {
   eId = entity.Id();
   entityId = entity.Guid();
@@ -14,6 +22,11 @@ void SceneObjectId::ClearEntity() {
   eId = EntityId();
   entityId = 0;
   dimensionName = DimensionName::None;
+}
+
+void SceneObjectId::VisitJsonFields(platform::JsonFieldVisitor& visitor) {
+  visitor.Field("typeAlias", typeAlias);
+  visitor.Field("blueprint", blueprint);
 }
 
 }  // namespace core

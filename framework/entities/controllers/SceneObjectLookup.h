@@ -4,7 +4,7 @@
 #include <functional>
 #include <memory>
 
-#include "framework/entities/controllers/ISceneObject.h"
+#include "framework/entities/controllers/ISceneObjectController.h"
 
 namespace core {
 

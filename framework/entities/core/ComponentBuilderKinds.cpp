@@ -7,6 +7,7 @@
 #include "framework/entities/core/DimensionNameText.h"
 #include "framework/entities/core/InitializedComponentBuilder.h"
 #include "framework/entities/core/PictureComponentBuilder.h"
+#include "framework/entities/core/SceneObjectLinkComponentBuilder.h"
 #include "framework/entities/core/TemplateComponentBuilder.h"
 #include "framework/entities/core/TestComponentBuilder.h"
 #include "framework/entities/core/TypeComponentBuilder.h"
@@ -31,6 +32,7 @@ void AddFrameworkBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<InitializedComponentBuilder>();
   kinds.Add<PictureComponentBuilder>();
   kinds.Add<TemplateComponentBuilder>();
+  kinds.Add<SceneObjectLinkComponentBuilder>();
   kinds.Add<TestComponentBuilder>();
   kinds.Add<AnotherTestComponentBuilder>();
 }

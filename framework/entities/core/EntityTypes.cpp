@@ -1,5 +1,6 @@
 #include "framework/entities/core/EntityTypes.h"
 
+#include "framework/entities/controllers/SceneObjectId.h"
 #include "framework/entities/core/AnotherTestComponent.h"
 #include "framework/entities/core/BlueprintComponent.h"
 #include "framework/entities/core/ComponentsStructure.h"
@@ -21,6 +22,7 @@
 #include "framework/entities/messages/MessageTypes.h"
 #include "framework/entities/references/ReferenceTypes.h"
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "platform/engine/assets/SceneComponentKinds.h"
 
 namespace core {
 
@@ -47,6 +49,13 @@ void RegisterEntityTypes(TypeRegistry& registry) {
   RegisterReferenceTypes(registry);
 }
 
-void UseEntityTypes() { TypeUtilities::AddRegistrar(&RegisterEntityTypes); }
+namespace {
+void RegisterEntitySceneComponents(platform::SceneComponentKinds& kinds) { kinds.Add<SceneObjectId>("SceneObjectId"); }
+}  // namespace
+
+void UseEntityTypes() {
+  TypeUtilities::AddRegistrar(&RegisterEntityTypes);
+  platform::SceneComponentKinds::AddRegistrar(&RegisterEntitySceneComponents);
+}
 
 }  // namespace core

@@ -6,7 +6,7 @@ namespace core {
 
 // Registers the entity framework's records and components.
 void RegisterEntityTypes(TypeRegistry& registry);
-// Adds the registrar; call before the registry is first used.
+// Adds the registrars (records, and the scene components templates may carry); call before first use.
 void UseEntityTypes();
 
 }  // namespace core

@@ -1,5 +1,6 @@
 #include "framework/services/assets/AssetSystem.h"
 
+#include "framework/entities/controllers/SceneObjectReleaser.h"
 #include "framework/entities/core/BlueprintCreatorLookup.h"
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/EntityBuilder.h"
@@ -26,6 +27,7 @@ void InstallLookups() {
   });
   // Strategy assets are data assets that also take the strategy role.
   EntityPickStrategyLookup::SetFinder([](const std::string& name) { return AssetSystem::GetObject<EntityPickStrategy>(name); });
+  SceneObjectReleaser::SetReleaser([](const std::shared_ptr<platform::SceneObject>& sceneObject) { AssetSystem::Release(sceneObject); });
 }
 
 void RemoveLookups() {
@@ -33,6 +35,7 @@ void RemoveLookups() {
   BlueprintCreatorLookup::SetFinder(nullptr);
   TextAssetLookup::SetFinder(nullptr);
   EntityPickStrategyLookup::SetFinder(nullptr);
+  SceneObjectReleaser::SetReleaser(nullptr);
 }
 
 }  // namespace

@@ -81,7 +81,8 @@ class AssetSystem final : public SingletonBehaviour<AssetSystem>, public platfor
   // Instance operations.
   // Makes the loader, the caches, the instantiator, joins the pool (the AssetPool singleton, which the
   // template must carry: raises InvalidOperationException without one, or without a database), rebuilds
-  // the database's id table and installs the blueprint and text-asset lookups.
+  // the database's id table and installs the blueprint and text-asset lookups and the pool as the
+  // entities' SceneObjectReleaser.
   void Initialize();
   void LoadGameAssetsDatabase();
   // count new instances of the template into the pool.

@@ -8,9 +8,7 @@
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/controllers/EntityController.h"
 #include "framework/entities/controllers/EntityLogic.h"
-#include "framework/entities/controllers/ISceneObject.h"
 #include "framework/entities/controllers/MainController.h"
-#include "framework/entities/controllers/SceneObjectId.h"
 #include "framework/entities/core/Component.h"
 #include "framework/entities/core/IOnAfterCreatedCallbackReceiver.h"
 #include "framework/entities/core/IOnAfterLoadedCallbackReceiver.h"
@@ -143,50 +141,15 @@ class RecordingBehaviour : public EntityBehaviour {
   void OnAfterCreated() override { Record("behaviour", "OnAfterCreated"); }
   void OnAfterLoaded() override { Record("behaviour", "OnAfterLoaded"); }
   void Disable() override { Record("behaviour", "Disable"); }
+  std::shared_ptr<platform::EngineComponent> Clone() const override { return std::make_shared<RecordingBehaviour>(*this); }
 };
 
-// A scene object kept in memory: behaviours on itself and on active children, a marker, and whether
-// it was handed back or destroyed.
-class FakeSceneObject : public ISceneObject, public std::enable_shared_from_this<FakeSceneObject> {
+// A second behaviour class, so one object can carry behaviours of two classes.
+class OtherBehaviour : public EntityBehaviour {
  public:
-  explicit FakeSceneObject(std::string name) : name_(std::move(name)) {}
-
-  std::string Name() const override { return name_; }
-  std::shared_ptr<SceneObjectId> FindSceneObjectId() const override { return marker_; }
-  std::shared_ptr<SceneObjectId> GetOrAddSceneObjectId() override {
-    if (!marker_) marker_ = std::make_shared<SceneObjectId>();
-    return marker_;
-  }
-  std::vector<std::shared_ptr<EntityBehaviour>> GetEntityBehaviours() const override { return behaviours_; }
-  std::vector<std::shared_ptr<EntityBehaviour>> GetActiveEntityBehavioursInChildren() const override {
-    auto all = behaviours_;
-    for (const auto& child : children_)
-      if (child->active) {
-        const auto more = child->GetActiveEntityBehavioursInChildren();
-        all.insert(all.end(), more.begin(), more.end());
-      }
-    return all;
-  }
-  void AddEntityBehaviour(std::shared_ptr<EntityBehaviour> behaviour) override {
-    behaviour->AttachTo(weak_from_this());
-    behaviours_.push_back(std::move(behaviour));
-  }
-  void Release() override { ++releases; }
-  void Destroy() override { ++destructions; }
-
-  std::shared_ptr<FakeSceneObject> AddChild(std::string name) {
-    return children_.emplace_back(std::make_shared<FakeSceneObject>(std::move(name)));
-  }
-
-  bool active = true;
-  int releases = 0;
-  int destructions = 0;
-
- private:
-  std::string name_;
-  std::shared_ptr<SceneObjectId> marker_;
-  std::vector<std::shared_ptr<EntityBehaviour>> behaviours_;
-  std::vector<std::shared_ptr<FakeSceneObject>> children_;
+  static constexpr TypeAlias Alias = TypeAlias::LightAndDarkness;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  std::shared_ptr<platform::EngineComponent> Clone() const override { return std::make_shared<OtherBehaviour>(*this); }
 };
 
 }  // namespace core::testing

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/entities/controllers/SceneObjectLookup.h"
+#include "framework/entities/controllers/SceneObjectReleaser.h"
 #include "framework/entities/core/BlueprintCreatorLookup.h"
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/dimensions/Dimension.h"
@@ -33,6 +34,7 @@ class LiveDimensions : public ::testing::Test {
     BlueprintLookup::SetFinder(nullptr);
     BlueprintCreatorLookup::SetFinder(nullptr);
     SceneObjectLookup::SetFinder(nullptr);
+    SceneObjectReleaser::SetReleaser(nullptr);
   }
 
 

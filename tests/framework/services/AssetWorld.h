@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/entities/controllers/SceneObjectReleaser.h"
 #include "framework/entities/core/BlueprintCreatorLookup.h"
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/references/EntityPickStrategyLookup.h"
@@ -38,6 +39,7 @@ class AssetWorld : public ::testing::Test {
     BlueprintCreatorLookup::SetFinder(nullptr);
     TextAssetLookup::SetFinder(nullptr);
     EntityPickStrategyLookup::SetFinder(nullptr);
+    SceneObjectReleaser::SetReleaser(nullptr);
   }
 
   const std::filesystem::path& DataPath() { return engine.Application().DataPath(); }

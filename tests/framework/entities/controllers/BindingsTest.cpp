@@ -7,6 +7,7 @@
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/controllers/SceneObjectLookup.h"
+#include "framework/entities/controllers/SceneObjectReleaser.h"
 #include "framework/entities/core/BlueprintComponent.h"
 #include "framework/entities/core/BlueprintCreatorLookup.h"
 #include "framework/entities/core/BlueprintLookup.h"
@@ -16,6 +17,8 @@
 #include "framework/entities/core/SceneObjectLinkComponent.h"
 #include "framework/entities/core/TypeComponent.h"
 #include "platform/core/LogCapture.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/time/ManualClock.h"
 #include "tests/framework/entities/EntityTestComponents.h"
 #include "tests/framework/entities/LiveDimensions.h"
 
@@ -32,6 +35,8 @@ class PrototypeCreator : public IEntityCreator {
 
 class BindingsTest : public LiveDimensions {
  public:
+  platform::Engine engine{std::make_shared<platform::ManualClock>()};
+
   EntityPtr AddedEntity(TypeAlias type = TypeAlias::None) {
     auto entity = std::make_shared<Entity>();
     if (type != TypeAlias::None) entity->AddOrReplace(std::make_shared<TypeComponent>(type));
@@ -52,9 +57,8 @@ TEST_F(BindingsTest, ConflictsAreLoggedAndRefused) {
       {"second scene object",
        [](BindingsTest& t) {
          const auto entity = t.AddedEntity(TypeAlias::Npc);
-         static const auto first = std::make_shared<FakeSceneObject>("first");
-         EntityBindingsUtility::LinkSceneObject(*entity, first);
-         return EntityBindingsUtility::LinkSceneObject(std::make_shared<FakeSceneObject>("second"), *entity);
+         EntityBindingsUtility::LinkSceneObject(*entity, platform::SceneObject::Create("first"));
+         return EntityBindingsUtility::LinkSceneObject(platform::SceneObject::Create("second"), *entity);
        },
        "[NoBlueprint, Npc, Game] – уже связан с first, пытаемся связать с second"},
       {"second main controller",
@@ -191,15 +195,17 @@ TEST_F(BindingsTest, IdsResolveThroughTheirDimension) {
 }
 
 TEST_F(BindingsTest, SceneObjectsLinkTheirBehavioursAndGoBackOnDisable) {
-  const auto placed = std::make_shared<FakeSceneObject>("lamp");
-  placed->AddEntityBehaviour(std::make_shared<RecordingBehaviour>());
-  const auto hidden = placed->AddChild("hidden");
-  hidden->active = false;
-  hidden->AddEntityBehaviour(std::make_shared<RecordingBehaviour>());
+  const auto placed = platform::SceneObject::Create("lamp");
+  placed->AddComponent<RecordingBehaviour>();
+  const auto hidden = platform::SceneObject::Create("hidden", placed);
+  hidden->SetActive(false);
+  hidden->AddComponent<RecordingBehaviour>();
   SceneObjectLookup::SetFinder([placed](std::int32_t id) { return id == 30 ? placed : nullptr; });
   auto blueprint = std::make_shared<FakeBlueprint>();
   blueprint->components.push_back(std::make_shared<SceneObjectLinkComponent>(static_cast<TypeAlias>(1), 7));
   BlueprintLookup::SetFinder([blueprint](const std::string&) { return blueprint; });
+  std::vector<SceneObjectPtr> released;
+  SceneObjectReleaser::SetReleaser([&released](const SceneObjectPtr& sceneObject) { released.push_back(sceneObject); });
 
   const auto linked = ECF::CreateWithNewEntity<RecordingMainController>();
   auto& entity = *linked->GetEntity();
@@ -217,18 +223,20 @@ TEST_F(BindingsTest, SceneObjectsLinkTheirBehavioursAndGoBackOnDisable) {
   EXPECT_EQ(EntityBindingsUtility::GetOrCreateBehaviourController<RecordingBehaviour>(entity), behaviours->front());
 
   linked->Disable();
-  EXPECT_EQ(placed->releases, 0);
+  EXPECT_TRUE(released.empty());
+  EXPECT_FALSE(placed->IsDestroyed());
   EXPECT_EQ(EntityBindingsUtility::Entity(*placed), nullptr);
   EXPECT_EQ(EntityBindingsUtility::SceneObject(entity), nullptr);
 
   // An object the entity made itself goes back to the asset system.
-  const auto made = std::make_shared<FakeSceneObject>("made");
+  const auto made = platform::SceneObject::Create("made");
   const auto custom = ECF::CreateWithNewEntity<QuietMainController>();
   EntityBindingsUtility::LinkSceneObject(*custom->GetEntity(), made);
   EntityBindingsUtility::CreateBehaviourController<RecordingBehaviour>(*custom->GetEntity());
-  EXPECT_EQ(made->GetEntityBehaviours().size(), 1u);
+  EXPECT_EQ(made->GetComponents<RecordingBehaviour>().size(), 1u);
   custom->Disable();
-  EXPECT_EQ(made->releases, 1);
+  EXPECT_EQ(released, std::vector<SceneObjectPtr>{made});
+  SceneObjectReleaser::SetReleaser(nullptr);
 }
 
 }  // namespace
