@@ -42,7 +42,7 @@ const ComponentSets& Sets() {
 std::string Component::ToString() const { return SimpleTypeName(typeid(*this)); }
 
 std::shared_ptr<Component> Component::Clone() const {
-  if (const auto* binary = dynamic_cast<const IBinarySerializable*>(this)) {
+  if (const auto* binary = AsBinarySerializable()) {
     if (auto copy = std::dynamic_pointer_cast<Component>(BinarySerializerRuntime::CreateBinaryClone(*binary))) return copy;
   }
   if (dynamic_cast<const platform::IEngineJsonFields*>(this)) {

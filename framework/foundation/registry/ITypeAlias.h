@@ -4,12 +4,19 @@
 
 namespace core {
 
+class IBinarySerializable;
+
 // Every record, component, controller and message answers the alias it is saved and built under.
 // Spelled GetTypeAlias because a member cannot share the name of the TypeAlias type it returns.
 class ITypeAlias {
  public:
   virtual ~ITypeAlias() = default;
   virtual TypeAlias GetTypeAlias() const = 0;
+
+  // The record's binary form, or nothing for a record kept as field JSON. The serializer asks this on
+  // every record; it spares a cross-cast through the virtual base.
+  virtual IBinarySerializable* AsBinarySerializable() { return nullptr; }
+  virtual const IBinarySerializable* AsBinarySerializable() const { return nullptr; }
 };
 
 // Tag for the blank constructor: fields zero, false or empty, no construction logic run.

@@ -62,6 +62,11 @@ TypeAlias TypeUtilities::GetStrictTypeAlias(std::type_index type, std::string_vi
   return entry->alias;
 }
 
+TypeAlias TypeUtilities::GetStrictTypeAlias(const std::type_info& type) {
+  const RegisteredType* entry = Registry().Find(std::type_index(type));
+  return entry ? entry->alias : GetStrictTypeAlias(std::type_index(type), platform::TypeName(type));
+}
+
 TypeAlias TypeUtilities::GetTypeAlias(std::string_view name) {
   const std::string_view trimmed = Trim(name);
   if (const auto named = TypeAliasFromName(trimmed)) return *named;

@@ -27,9 +27,11 @@ class TypeUtilities {
 
   // Raises InvalidOperationException for a class without an alias.
   static TypeAlias GetStrictTypeAlias(std::type_index type, std::string_view fullName);
+  // The same; the class's name is made only for the error.
+  static TypeAlias GetStrictTypeAlias(const std::type_info& type);
   template <class T>
   static TypeAlias GetStrictTypeAlias() {
-    return GetStrictTypeAlias(typeid(T), platform::TypeNameOf<T>());
+    return GetStrictTypeAlias(typeid(T));
   }
 
   // A member name of TypeAlias (exact case, surrounding blanks ignored) or decimal digits; logs and

@@ -40,7 +40,7 @@ void BinarySerializerRuntime::Serialize(const IBinarySerializable& record, Binar
 }
 
 void BinarySerializerRuntime::Serialize(const ITypeAlias& object, BinaryWriter& writer, SerializationContext* context) {
-  if (const auto* binary = dynamic_cast<const IBinarySerializable*>(&object)) {
+  if (const auto* binary = object.AsBinarySerializable()) {
     Serialize(*binary, writer, context);
     return;
   }
@@ -53,11 +53,11 @@ void BinarySerializerRuntime::Serialize(const ITypeAlias& object, BinaryWriter& 
   writer.WriteString(JsonTextOf(object));
 }
 
-TypeAlias BinarySerializerRuntime::ReadAliasOf(BinaryReader& reader, const std::string& expectedName) {
+TypeAlias BinarySerializerRuntime::ReadAliasOf(BinaryReader& reader, const std::type_info* expected) {
   const auto alias = static_cast<TypeAlias>(reader.ReadUInt16());
   if (alias == TypeAlias::None) {
-    if (expectedName.empty()) throw platform::SerializationException("Не назначен typeAlias");
-    throw platform::SerializationException(fmt::format("Не назначен typeAlias для {}", expectedName));
+    if (!expected) throw platform::SerializationException("Не назначен typeAlias");
+    throw platform::SerializationException(fmt::format("Не назначен typeAlias для {}", platform::TypeName(*expected)));
   }
   return alias;
 }
@@ -81,9 +81,9 @@ void BinarySerializerRuntime::ThrowInvalidCast(const ITypeAlias& object, const s
 }
 
 std::shared_ptr<ITypeAlias> BinarySerializerRuntime::Deserialize(BinaryReader& reader, SerializationContext* context) {
-  const TypeAlias alias = ReadAliasOf(reader, "");
+  const TypeAlias alias = ReadAliasOf(reader, nullptr);
   std::shared_ptr<ITypeAlias> object = MakeBlank(alias);
-  if (auto* binary = dynamic_cast<IBinarySerializable*>(object.get())) {
+  if (auto* binary = object->AsBinarySerializable()) {
     binary->LoadBinary(reader, context);
     return object;
   }

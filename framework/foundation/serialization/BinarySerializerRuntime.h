@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <typeinfo>
 #include <string>
 #include <utility>
 #include <vector>
@@ -93,7 +94,8 @@ class BinarySerializerRuntime {
   static SerializationContext ReadSerializationContext(BinaryReader& reader);
 
  private:
-  static TypeAlias ReadAliasOf(BinaryReader& reader, const std::string& expectedName);
+  // The expected class names only the error of alias 0; its name is made only then.
+  static TypeAlias ReadAliasOf(BinaryReader& reader, const std::type_info* expected);
   static std::shared_ptr<ITypeAlias> MakeBlank(TypeAlias alias);
   static std::vector<std::uint8_t> ReadPrefsBytes(const std::string& key);
   static void FillFromJson(ITypeAlias& object, const std::string& text);
@@ -102,11 +104,11 @@ class BinarySerializerRuntime {
 
 template <class T>
 std::shared_ptr<T> BinarySerializerRuntime::Deserialize(BinaryReader& reader, SerializationContext* context) {
-  const TypeAlias alias = ReadAliasOf(reader, platform::TypeNameOf<T>());
+  const TypeAlias alias = ReadAliasOf(reader, &typeid(T));
   std::shared_ptr<ITypeAlias> object = MakeBlank(alias);
   auto typed = std::dynamic_pointer_cast<T>(object);
   if (!typed) ThrowInvalidCast(*object, platform::TypeNameOf<T>());
-  if (auto* binary = dynamic_cast<IBinarySerializable*>(object.get()))
+  if (auto* binary = object->AsBinarySerializable())
     binary->LoadBinary(reader, context);
   else
     FillFromJson(*object, reader.ReadString());

@@ -14,6 +14,9 @@ class IBinarySerializable : public virtual ITypeAlias {
  public:
   virtual void SaveBinary(BinaryWriter& writer, SerializationContext* context) const = 0;
   virtual void LoadBinary(BinaryReader& reader, SerializationContext* context) = 0;
+
+  IBinarySerializable* AsBinarySerializable() final { return this; }
+  const IBinarySerializable* AsBinarySerializable() const final { return this; }
 };
 
 }  // namespace core

@@ -5,6 +5,6 @@
 
 namespace core {
 
-TypeAlias ComponentClass::StrictAlias() const { return TypeUtilities::GetStrictTypeAlias(*type_, platform::TypeName(*type_)); }
+TypeAlias ComponentClass::StrictAlias() const { return TypeUtilities::GetStrictTypeAlias(*type_); }
 
 }  // namespace core
