@@ -14,7 +14,7 @@ void JsonFields::WriteJsonFields(nlohmann::json& fields) const {
 void JsonFields::ReadJsonFields(const nlohmann::json& fields) { ReadJsonFieldsCollectingUnknown(fields); }
 
 std::vector<std::string> JsonFields::ReadJsonFieldsCollectingUnknown(const nlohmann::json& fields, std::string_view origin) {
-  if (!fields.is_object()) throw FormatException("The fields of " + TypeName(typeid(*this)) + " must be a JSON object");
+  if (!fields.is_object()) throw FormatException("The fields of " + DynamicTypeName(*this) + " must be a JSON object");
   JsonFieldVisitor visitor = JsonFieldVisitor::Reading(fields, std::string(origin));
   VisitJsonFields(visitor);
   return visitor.UnknownMembers();
@@ -22,7 +22,7 @@ std::vector<std::string> JsonFields::ReadJsonFieldsCollectingUnknown(const nlohm
 
 void JsonFields::ReadDesignerFields(const nlohmann::json& fields, std::string_view origin) {
   for (const std::string& member : ReadJsonFieldsCollectingUnknown(fields, origin))
-    Log::Error("Unknown field '" + member + "' of " + TypeName(typeid(*this)) + " in " + std::string(origin));
+    Log::Error("Unknown field '" + member + "' of " + DynamicTypeName(*this) + " in " + std::string(origin));
 }
 
 }  // namespace platform

@@ -13,4 +13,15 @@ std::string TypeNameOf() {
   return TypeName(typeid(T));
 }
 
+// The name of the object's own (most derived) class.
+template <class T>
+std::string DynamicTypeName(const T& object) {
+  return TypeName(typeid(object));
+}
+
+template <class A, class B>
+bool SameDynamicType(const A& a, const B& b) {
+  return typeid(a) == typeid(b);
+}
+
 }  // namespace platform

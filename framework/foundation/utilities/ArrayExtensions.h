@@ -168,7 +168,7 @@ class ArrayExtensions {
       if constexpr (requires { element->ToString(); })
         return std::string(element->ToString());
       else
-        return platform::TypeName(typeid(*element));
+        return platform::DynamicTypeName(*element);
     } else if constexpr (fmt::is_formattable<T>::value) {
       return fmt::format("{}", element);
     } else {

@@ -21,7 +21,7 @@ class CloneCreator {
     if (!copy) return nullptr;
     auto typed = std::dynamic_pointer_cast<T>(copy);
     if (!typed)
-      throw platform::InvalidCastException("Unable to cast object of type '" + platform::TypeName(typeid(*copy)) +
+      throw platform::InvalidCastException("Unable to cast object of type '" + platform::DynamicTypeName(*copy) +
                                            "' to type '" + platform::TypeNameOf<T>() + "'.");
     return typed;
   }

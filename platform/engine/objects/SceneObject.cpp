@@ -164,7 +164,7 @@ void SceneObject::Attach(const std::shared_ptr<EngineComponent>& component) {
   if (!component) throw ArgumentException("A null component cannot be added to '" + name_ + "'");
   if (!component->owner_.expired() || component->IsDestroyed())
     throw InvalidOperationException(fmt::format("The {} added to '{}' already belongs to an object or is destroyed",
-                                                TypeName(typeid(*component)), name_));
+                                                DynamicTypeName(*component), name_));
   component->owner_ = SelfOf(*this);
   components_.push_back(component);
   SyncComponent(component);
@@ -246,9 +246,9 @@ std::shared_ptr<SceneObject> SceneObject::CopyTree(const SceneObject& original) 
   for (const auto& component : original.components_) {
     if (component->IsDestroyed()) continue;
     std::shared_ptr<EngineComponent> clone = component->Clone();
-    if (!clone || !clone->owner_.expired() || typeid(*clone) != typeid(*component))
+    if (!clone || !clone->owner_.expired() || !SameDynamicType(*clone, *component))
       throw InvalidOperationException(
-          fmt::format("{} on '{}' did not answer a fresh copy of itself", TypeName(typeid(*component)), original.name_));
+          fmt::format("{} on '{}' did not answer a fresh copy of itself", DynamicTypeName(*component), original.name_));
     clone->owner_ = copy;
     copy->components_.push_back(std::move(clone));
   }

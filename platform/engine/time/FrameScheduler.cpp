@@ -62,7 +62,7 @@ bool FrameScheduler::CanOwn(const std::shared_ptr<EngineComponent>& owner) {
     return false;
   }
   if (!object->IsLive()) {
-    Log::Error("A delayed call cannot belong to " + TypeName(typeid(*owner)) + " of '" + object->Name() +
+    Log::Error("A delayed call cannot belong to " + DynamicTypeName(*owner) + " of '" + object->Name() +
                "': the object is not active in a loaded scene");
     return false;
   }

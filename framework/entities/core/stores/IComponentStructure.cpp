@@ -42,7 +42,7 @@ ComponentPtr IComponentStructure::AddOrReplace(TypeAlias alias, ComponentPtr com
 }
 
 void IComponentStructure::NotImplemented(std::string_view operation) const {
-  throw platform::NotImplementedException(fmt::format("{} does not implement {}", platform::TypeName(typeid(*this)), operation));
+  throw platform::NotImplementedException(fmt::format("{} does not implement {}", platform::DynamicTypeName(*this), operation));
 }
 
 }  // namespace core

@@ -38,7 +38,7 @@ TEST(FrameworkComponentsTest, SavedBodiesAreGolden) {
   withArgs.processArgs->Fail("x");
   ProcessArgsComponent withoutArgs;
   withoutArgs.processArgs = nullptr;
-  const InterruptionComponent interruption(std::string(InterruptionComponent::Cancel));
+  const InterruptionComponent interruption{std::string(InterruptionComponent::Cancel)};
 
   struct Case {
     const char* name;
