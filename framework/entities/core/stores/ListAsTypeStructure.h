@@ -9,7 +9,7 @@ namespace core {
 // Components in insertion order in a growable list, found only by class: Get<T>() answers the first
 // that is a T or derives from it. Aliases play no part; every operation with one or with a given
 // component is not implemented.
-class ListAsTypeStructure final : public IComponentStructure {
+class ListAsTypeStructure : public IComponentStructure {
  public:
   void PerformOnAllComponents(const std::function<void(const ComponentPtr&)>& action) const override;
   // A copy of the list, in order.
