@@ -18,6 +18,7 @@
 #include "framework/services/localization/DescriptionComponentBuilder.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
+#include "framework/services/stats/StatTypes.h"
 #include "framework/services/versions/VersionComponent.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
@@ -51,6 +52,7 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<NameComponentBuilder>();
   kinds.Add<DescriptionComponentBuilder>();
+  RegisterStatBuilders(kinds);
 }
 
 }  // namespace
@@ -59,6 +61,7 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
   registry.Add<NameComponent>();
   registry.Add<DescriptionComponent>();
+  RegisterStatTypes(registry);
 }
 
 void UseServiceTypes() {
