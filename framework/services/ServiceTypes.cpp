@@ -19,6 +19,11 @@
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
 #include "framework/services/stats/StatTypes.h"
+#include "framework/services/time/DateTimeComponent.h"
+#include "framework/services/time/DateTimeComponentBuilder.h"
+#include "framework/services/time/ElapsedTimeComponent.h"
+#include "framework/services/time/TimeInfo.h"
+#include "framework/services/time/TimeSpanComponent.h"
 #include "framework/services/versions/VersionComponent.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
@@ -52,6 +57,7 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<NameComponentBuilder>();
   kinds.Add<DescriptionComponentBuilder>();
+  kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
 }
 
@@ -61,6 +67,10 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
   registry.Add<NameComponent>();
   registry.Add<DescriptionComponent>();
+  registry.Add<TimeInfo>();
+  registry.Add<DateTimeComponent>();
+  registry.Add<TimeSpanComponent>();
+  registry.Add<ElapsedTimeComponent>();
   RegisterStatTypes(registry);
 }
 
