@@ -18,6 +18,7 @@
 #include "framework/services/localization/DescriptionComponentBuilder.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
+#include "framework/services/signals/SignalTypes.h"
 #include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
 #include "framework/services/time/DateTimeComponentBuilder.h"
@@ -52,6 +53,7 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<AssetCacheCreator>("AssetCacheCreator");
   kinds.Add<AssetPoolCreator>("AssetPoolCreator");
   kinds.Add<InputController>("InputController");
+  RegisterSignalSceneComponents(kinds);
 }
 
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
@@ -59,6 +61,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<DescriptionComponentBuilder>();
   kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
+  RegisterSignalBuilders(kinds);
 }
 
 }  // namespace
@@ -72,6 +75,7 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<TimeSpanComponent>();
   registry.Add<ElapsedTimeComponent>();
   RegisterStatTypes(registry);
+  RegisterSignalTypes(registry);
 }
 
 void UseServiceTypes() {
