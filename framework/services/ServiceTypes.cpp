@@ -18,6 +18,7 @@
 #include "framework/services/localization/DescriptionComponentBuilder.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
+#include "framework/services/purchases/PurchaseTypes.h"
 #include "framework/services/signals/SignalTypes.h"
 #include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
@@ -62,6 +63,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
   RegisterSignalBuilders(kinds);
+  RegisterPurchaseBuilders(kinds);
 }
 
 }  // namespace
@@ -76,6 +78,7 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<ElapsedTimeComponent>();
   RegisterStatTypes(registry);
   RegisterSignalTypes(registry);
+  RegisterPurchaseTypes(registry);
 }
 
 void UseServiceTypes() {
