@@ -1,8 +1,12 @@
 #include "framework/services/stats/StatTypes.h"
 
 #include "framework/foundation/registry/RestrictAlias.h"
+#include "framework/services/boosts/BoostController.h"
+#include "framework/services/boosts/BoostStatusComponent.h"
 #include "framework/services/expirations/ExpirationController.h"
+#include "framework/services/expirations/ExpirationSettingsBuilder.h"
 #include "framework/services/expirations/ExpirationStatusComponent.h"
+#include "framework/services/modifiers/ModifierComponentBuilder.h"
 #include "framework/services/modifiers/ModifiersController.h"
 #include "framework/services/modifiers/NumericalModifierLogicController.h"
 #include "framework/services/modifiers/NumericalModifierSettingsBuilder.h"
@@ -37,6 +41,12 @@ void RegisterStatTypes(TypeRegistry& registry) {
   registry.Add<TimersComponent>();
   registry.Add<ExpirationStatusComponent>();
   registry.Add<ExpirationController>();
+  registry.Add<ExpirationSettings>();
+  registry.Add<ModifierComponent>();
+  registry.Add<BoostStatusComponent>();
+  registry.Add<BoostController>();
+  // Saved expiry timers name their alarm; it must be in the table before any save is read.
+  ExpirationController::ExpiredAlarm();
   RestrictAlias::SetMembership(RestrictAlias::List::Stats, &RestrictAlias::DerivedFrom<StatComponent>);
   RestrictAlias::SetMembership(RestrictAlias::List::IntStats, &RestrictAlias::DerivedFrom<IntStat>);
   RestrictAlias::SetMembership(RestrictAlias::List::FloatStats, &RestrictAlias::DerivedFrom<FloatStat>);
@@ -46,6 +56,8 @@ void RegisterStatBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<StatIdComponentBuilder>();
   kinds.Add<NumericalModifierSettingsBuilder>();
   kinds.Add<TimerModifierSettingsBuilder>();
+  kinds.Add<ExpirationSettingsBuilder>();
+  kinds.Add<ModifierComponentBuilder>();
 }
 
 }  // namespace core

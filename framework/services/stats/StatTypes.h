@@ -5,7 +5,8 @@
 
 namespace core {
 
-// Registers the stats, their value records, the modifiers, the timers record and the expirations, and
+// Registers the stats, their value records, the modifiers, the timers record, the expirations and the
+// boosts, and
 // names the members of the stat alias lists (every stat component, the int stats, the float stats).
 void RegisterStatTypes(TypeRegistry& registry);
 // The blueprint builders of the same records.

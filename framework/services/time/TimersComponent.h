@@ -20,6 +20,8 @@ class TimersComponent final : public StatComponent {
 
   // Appends the timer and lets the owner's modifiers (when it has them) act on it.
   void Add(std::shared_ptr<Timer> timer);
+  // False when the record does not hold the timer.
+  bool Remove(const Timer& timer);
   // The first timer of the name, or nothing.
   std::shared_ptr<Timer> Find(std::string_view timerName) const;
   const std::vector<std::shared_ptr<Timer>>& Timers() const { return timers; }
