@@ -23,6 +23,7 @@
 #include "framework/services/time/ElapsedTimeComponent.h"
 #include "framework/services/time/TimeInfo.h"
 #include "framework/services/time/TimeSpanComponent.h"
+#include "framework/services/stats/StatTypes.h"
 #include "framework/services/versions/VersionComponent.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
@@ -57,6 +58,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<NameComponentBuilder>();
   kinds.Add<DescriptionComponentBuilder>();
   kinds.Add<DateTimeComponentBuilder>();
+  RegisterStatBuilders(kinds);
 }
 
 }  // namespace
@@ -69,6 +71,7 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<DateTimeComponent>();
   registry.Add<TimeSpanComponent>();
   registry.Add<ElapsedTimeComponent>();
+  RegisterStatTypes(registry);
 }
 
 void UseServiceTypes() {
