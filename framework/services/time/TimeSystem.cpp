@@ -5,6 +5,7 @@
 #include "framework/entities/controllers/ControllerCast.h"
 #include "framework/services/time/ServerTimeController.h"
 #include "framework/services/time/TimeCounter.h"
+#include "framework/services/time/TimerClock.h"
 #include "platform/core/Exceptions.h"
 
 namespace core {
@@ -51,11 +52,19 @@ void TimeSystem::PrimeInitialization() {
 
 void TimeSystem::Initialize() {
   MainController::Initialize();
+  // The stat timers read now through their clock while this game runs.
+  std::weak_ptr<TimeSystem> running = Self();
+  TimerClock::SetSource([running] {
+    const auto system = running.lock();
+    if (!system) throw platform::InvalidOperationException("The game's time system is gone");
+    return system->DateTimeNow();
+  });
   PublishInitialized(Self());
 }
 
 void TimeSystem::DisableMainController() {
   MainController::DisableMainController();
+  TimerClock::SetSource(nullptr);
   updatables.clear();
   timeBlockers.clear();
   if (const auto counter = timeCounter.Get(); counter && counter->GetTimeSystem().get() == this) counter->SetTimeSystem(nullptr);

@@ -10,6 +10,7 @@
 #include "framework/services/time/FixedTotalTimeWrapper.h"
 #include "framework/services/time/TimeInfoExtensions.h"
 #include "framework/services/time/TimeSystemSettings.h"
+#include "framework/services/time/TimerClock.h"
 #include "platform/core/LogCapture.h"
 #include "tests/framework/services/time/TimeWorld.h"
 #include "tests/support/RecordBytes.h"
@@ -229,6 +230,7 @@ TEST_F(TimeWorld, DisablingDetachesFromTheCounterAndDropsGameTimeSubscribers) {
   timeSystem->AddTimer(1.0f, nullptr);
   timeSystem->Disable();
   EXPECT_EQ(counter->GetTimeSystem(), nullptr);
+  EXPECT_FALSE(TimerClock::HasSource()) << "stat timers stop reading the ended game's clock";
   EXPECT_EQ(timeSystem->UpdatablesCount(false), 0u);
   EXPECT_EQ(timeSystem->UpdatablesCount(true), 1u);
   EXPECT_EQ(timeSystem->TimeBlockersCount(), 0u);
@@ -254,6 +256,7 @@ TEST_F(TimeWorld, TimesOfDayFollowTheServerClock) {
   EXPECT_EQ(TimeSystem::TimeSpanFromHoursMinutes(2, 15), TimeSpan(2, 15, 0));
   Tick(90.0f);
   EXPECT_EQ(Now(), DateTime(2024, 1, 1, 12, 1, 30));
+  EXPECT_EQ(TimerClock::Now(), Now()) << "stat timers read the same clock";
   EXPECT_EQ(serverTime->TimeTillMidnight(), TimeSpan(11, 58, 30));
 
   EXPECT_EQ(TimeInfoExtensions::AdjustToCurrent(TimeInfo(12, 30)).ToString(), "12:30");

@@ -11,6 +11,7 @@
 #include "framework/services/time/TimeCounter.h"
 #include "framework/services/time/TimeSystem.h"
 #include "framework/services/time/TimeSystemLookup.h"
+#include "framework/services/time/TimerClock.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/time/ManualClock.h"
@@ -35,6 +36,7 @@ class TimeWorld : public ::testing::Test {
   }
   void TearDown() override {
     TimeSystemLookup::SetSource(nullptr);
+    TimerClock::SetSource(nullptr);
     DimensionsUtility::ClearSources();
   }
 
