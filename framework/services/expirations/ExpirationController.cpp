@@ -10,6 +10,8 @@
 #include "framework/services/expirations/ExpirationSettings.h"
 #include "framework/services/expirations/ExpirationTicker.h"
 #include "framework/services/signals/Signal.h"
+#include "framework/services/time/TimeSystem.h"
+#include "framework/services/time/TimeSystemLookup.h"
 #include "framework/services/time/TimerClock.h"
 #include "framework/services/time/TimersComponent.h"
 #include "platform/core/Exceptions.h"
@@ -131,11 +133,17 @@ void ExpirationController::Tick(float gameDeltaTime) {
 
 void ExpirationController::Feed(bool on) {
   if (!on) {
+    if (!ticker) return;
+    if (const auto time = TimeSystemLookup::Get()) time->RemoveUpdatable(ticker);
     ticker = nullptr;
     return;
   }
   if (ticker || !e) return;
+  const auto time = TimeSystemLookup::Get();
+  // Outside a game nothing runs; the loaded expiry is fed again when its game initializes it.
+  if (!time) return;
   ticker = std::make_shared<ExpirationTicker>(e->GetExisting<ExpirationController>());
+  time->AddUpdatable(ticker, false);
 }
 
 void ExpirationController::OnExpiredTimer(Timer&, const std::shared_ptr<ITypeAlias>& args) {

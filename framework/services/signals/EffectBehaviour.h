@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/services/signals/ISignalHandler.h"
+#include "framework/services/time/IUpdatable.h"
 #include "platform/core/JsonFields.h"
 #include "platform/engine/objects/EngineComponent.h"
 
@@ -10,14 +11,14 @@ namespace core {
 
 // The scene-object side of a signal: a component of a visual-effect object that reacts to signals,
 // may release itself after some game time, and hands its object back to the asset pool when it stops.
-class EffectBehaviour : public platform::EngineComponent, public ISignalHandler, public platform::JsonFields {
+class EffectBehaviour : public platform::EngineComponent, public ISignalHandler, public IUpdatable, public platform::JsonFields {
  public:
   // Nothing while its object is inactive. Otherwise CustomStop, leaves the time system and its
   // handler's running handlers, and hands the object back.
   void Stop() override;
   virtual void CustomStop() {}
   // Ages by game time and stops once releaseAfter has passed.
-  virtual void OnUpdate(float gameDeltaTime);
+  void OnUpdate(float gameDeltaTime) override;
   // With a release timer: the age starts at 0 and the behaviour ticks with game time.
   void SetReleaseTimerIfRequired();
 
@@ -35,6 +36,9 @@ class EffectBehaviour : public platform::EngineComponent, public ISignalHandler,
   void VisitJsonFields(platform::JsonFieldVisitor& visitor) override;
 
   std::weak_ptr<SignalsHandlerController> handlerController;
+
+ private:
+  std::shared_ptr<IUpdatable> Self();
 };
 
 }  // namespace core
