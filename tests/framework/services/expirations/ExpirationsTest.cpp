@@ -191,3 +191,35 @@ TEST_F(ExpirationsTest, TheAlarmNeedsEntityArgsAndAnExpiringMainController) {
 
 }  // namespace
 }  // namespace core::testing
+
+namespace core::testing {
+namespace {
+
+// A modifier whose table asks for a UI notification when its expiry starts is still added and applied.
+TEST_F(ExpirationsTest, AnUnsupportedReactionDoesNotBreakAddingAModifier) {
+  auto type = std::make_shared<TypeComponentBuilder>();
+  type->component->SetAlias(TypeAlias::StatModifier);
+  auto statId = std::make_shared<StatIdComponentBuilder>();
+  statId->component->statId = TypeAlias::AgeStat;
+  auto settings = std::make_shared<NumericalModifierSettingsBuilder>();
+  settings->component->multiplier = 3;
+  auto initialized = std::make_shared<InitializedComponentBuilder>();
+  initialized->component->initializedControllers = {TypeAlias::NumericalModifierLogicController, TypeAlias::SignalsHandlerController};
+  auto table = std::make_shared<SignalsEffectsComponentBuilder>();
+  SignalEntry notification;
+  notification.context = SignalContext::Start;
+  notification.status = SignalStatus::Any;
+  notification.handlingType = SignalHandlingType::UiNotification;
+  table->component->signalsEntries = {notification};
+  Blueprint("Notifying", {type, statId, settings, initialized, table});
+
+  const auto modifier = Modifier("Notifying");
+  EXPECT_NO_THROW(Modifiers()->AddModifier(modifier));
+  EXPECT_TRUE(modifier->IsActive());
+  EXPECT_EQ(age->Current(), 30);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("В этом проекте не понятно, что такое UiNotification"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace core::testing
