@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/text/FontStyle.h"
-#include "platform/ui/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/ui/ImageFill.h"
 #include "platform/ui/Rect.h"
 

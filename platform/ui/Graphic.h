@@ -5,7 +5,7 @@
 #include "platform/core/JsonFields.h"
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/objects/EngineComponent.h"
-#include "platform/ui/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiDrawContext.h"
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ui/Color.h"
+#include "platform/engine/math/Color.h"
 
 namespace platform {
 

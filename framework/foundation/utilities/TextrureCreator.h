@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/ui/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/ui/Texture.h"
 
 namespace core {

@@ -5,7 +5,7 @@
 #include "platform/core/JsonFields.h"
 #include "platform/engine/objects/EngineComponent.h"
 #include "platform/engine/objects/ITemplateReferences.h"
-#include "platform/ui/Color.h"
+#include "platform/engine/math/Color.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/events/IDeselectHandler.h"
 #include "platform/ui/events/IPointerClickHandler.h"

@@ -1,10 +1,11 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 namespace platform {
 
-// A colour with four channels from 0 to 1, not premultiplied.
+// A colour with four channels from 0 to 1 (red, green, blue, alpha: 1 opaque), not premultiplied.
+// Made white when nothing is given.
 struct Color {
   float r = 1;
   float g = 1;
@@ -15,10 +16,10 @@ struct Color {
   static constexpr Color Black() { return {0, 0, 0, 1}; }
   static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
-  Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
+  constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
   // Channel by channel, as a tint applies.
-  Color operator*(const Color& other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
-  bool operator==(const Color&) const = default;
+  constexpr Color operator*(const Color& other) const { return {r * other.r, g * other.g, b * other.b, a * other.a}; }
+  constexpr bool operator==(const Color&) const = default;
 };
 
 // In field JSON a colour is "#RRGGBB" or "#RRGGBBAA", or an array of three or four numbers from 0 to 1.
