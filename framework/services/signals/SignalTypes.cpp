@@ -1,6 +1,7 @@
 #include "framework/services/signals/SignalTypes.h"
 
 #include "framework/services/signals/ComplexEffectBehaviour.h"
+#include "framework/services/signals/ExampleEffect.h"
 #include "framework/services/signals/SignalsEffectsComponentBuilder.h"
 #include "framework/services/signals/SignalsHandlerController.h"
 #include "framework/services/signals/SimpleEffectBehavior.h"
@@ -17,6 +18,7 @@ void RegisterSignalBuilders(ComponentBuilderKinds& kinds) { kinds.Add<SignalsEff
 void RegisterSignalSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<SimpleEffectBehavior>("SimpleEffectBehavior");
   kinds.Add<ComplexEffectBehaviour>("ComplexEffectBehaviour");
+  kinds.Add<ExampleEffect>("ExampleEffect");
 }
 
 }  // namespace core

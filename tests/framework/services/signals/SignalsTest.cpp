@@ -200,3 +200,27 @@ TEST_F(SignalsTest, DisablingTheHandlerForgetsRunningHandlersWithoutStoppingThem
 
 }  // namespace
 }  // namespace core::testing
+
+#include "framework/services/signals/ExampleEffect.h"
+
+namespace core::testing {
+namespace {
+
+TEST_F(SignalsTest, TheExampleEffectShowsTheAmountTheSignalCarries) {
+  const EntityPtr entity = Reacting("Amounts", {});
+  const auto object = platform::SceneObject::CreateTemplate("effect");
+  object->SetActive(false);
+  const auto effect = object->AddComponent<ExampleEffect>();
+  const auto label = object->AddComponent<platform::Text>();
+  effect->text = label;
+  auto amount = std::make_shared<IntValueComponent>();
+  amount->intValue = 42;
+  effect->HandleSignal(*HandlerOf(entity), Signal(SignalContext::Success, entity, SignalStatus::Start, {amount}));
+  EXPECT_EQ(label->GetText(), "42");
+  EXPECT_TRUE(object->ActiveSelf()) << "shown";
+  effect->HandleSignal(*HandlerOf(entity), Signal(SignalContext::Success, entity, SignalStatus::Start));
+  EXPECT_EQ(label->GetText(), "0");
+}
+
+}  // namespace
+}  // namespace core::testing
