@@ -33,7 +33,7 @@ std::optional<Color> ParseHexColor(std::string_view text) {
     if (!byte) return std::nullopt;
     channels[i] = *byte;
   }
-  return Color(channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f);
+  return Color{channels[0] / 255.0f, channels[1] / 255.0f, channels[2] / 255.0f, channels[3] / 255.0f};
 }
 
 // A value between double quotation marks at the start of the text; the rest follows it.

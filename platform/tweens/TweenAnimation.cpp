@@ -100,7 +100,7 @@ std::shared_ptr<Tween> TweenAnimation::MakeTween() {
         tween = Tweens::To([read] { return read().a; }, [read, write](const float& alpha) { write(read().WithAlpha(alpha)); },
                            EndNumber(0, 1), duration);
       } else {
-        tween = Tweens::To(read, write, Color(EndNumber(0, 1), EndNumber(1, 1), EndNumber(2, 1), EndNumber(3, 1)), duration);
+        tween = Tweens::To(read, write, Color{EndNumber(0, 1), EndNumber(1, 1), EndNumber(2, 1), EndNumber(3, 1)}, duration);
       }
       tween->SetTarget(component);
       break;

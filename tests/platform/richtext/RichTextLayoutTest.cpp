@@ -78,7 +78,7 @@ TEST(RichTextLayoutTest, PiecesKeepTheirStylesAndPlaces) {
   ASSERT_EQ(pieces.size(), 4u);
   EXPECT_EQ(pieces[0].sprite, 2);
   EXPECT_EQ(pieces[1].text, "3");
-  EXPECT_EQ(pieces[1].style.color, Color(0, 0, 1));
+  EXPECT_EQ(pieces[1].style.color, (Color{0, 0, 1}));
   EXPECT_EQ(pieces[1].x, 10);
   EXPECT_EQ(pieces[2].text, " ");
   EXPECT_EQ(pieces[3].text, "AP");

@@ -10,7 +10,7 @@ namespace {
 
 RichTextStyle Colored(float r, float g, float b) {
   RichTextStyle style;
-  style.color = Color(r, g, b);
+  style.color = Color{r, g, b};
   return style;
 }
 
@@ -63,7 +63,7 @@ TEST(RichTextParserTest, TagsBecomeStyledRuns) {
       {"a<alpha=#00>\u00AD<alpha=#FF>b", {Text("a"), Text("\u00AD", Faded(0)), Text("b")}},
       {"<color=#FF000080>half</color>", {Text("half", [] {
          RichTextStyle style;
-         style.color = Color(1, 0, 0, 128 / 255.0f);
+         style.color = Color{1, 0, 0, 128 / 255.0f};
          return style;
        }())}},
       // Closing what is not open is dropped.

@@ -58,7 +58,7 @@ TEST_F(TweenAnimationTest, FadesTheObjectsColourAndDiesWithIt) {
   EXPECT_FALSE(animation->HasTween());
   animation->RestartTween();
   engine.Tick(0.5f);
-  EXPECT_EQ(tinted->color, Color(1, 1, 1, 0.5f));
+  EXPECT_EQ(tinted->color, (Color{1, 1, 1, 0.5f}));
   const auto tween = animation->GetTween();
   object->Destroy();
   EXPECT_FALSE(tween->IsActive());

@@ -66,11 +66,11 @@ TEST(RichTextHelperTest, ColourTagsAndStrikeAreExact) {
     std::string tag;
   };
   const std::vector<Case> cases = {
-      {Color(1, 0, 0, 0.3f), "<color=#FF0000>"},
-      {Color(0, 0, 0), "<color=#000000>"},
-      {Color(1, 1, 1), "<color=#FFFFFF>"},
-      {Color(0.5f, 0.25f, 0.1f), "<color=#80401A>"},
-      {Color(1.5f, -0.2f, 0.4f), "<color=#FF0066>"},
+      {Color{1, 0, 0, 0.3f}, "<color=#FF0000>"},
+      {Color{0, 0, 0}, "<color=#000000>"},
+      {Color{1, 1, 1}, "<color=#FFFFFF>"},
+      {Color{0.5f, 0.25f, 0.1f}, "<color=#80401A>"},
+      {Color{1.5f, -0.2f, 0.4f}, "<color=#FF0066>"},
   };
   for (const auto& c : cases) EXPECT_EQ(RichTextHelper::GetColorTag(c.color), c.tag);
   EXPECT_EQ(RichTextHelper::Strike(""), "<s></s>");
@@ -134,8 +134,8 @@ TEST(ColorsLibraryTest, FirstOfANameWinsAndUnknownIsWhite) {
       {"colorName": "Accent", "color": [0, 1, 0]},
       {"colorName": "accent", "color": [0, 0, 1]}]})"), "Colors.json");
   EXPECT_TRUE(log.Empty());
-  EXPECT_EQ(library.GetColor("Accent"), Color(1, 0, 0));
-  EXPECT_EQ(library.GetColor("accent"), Color(0, 0, 1));
+  EXPECT_EQ(library.GetColor("Accent"), (Color{1, 0, 0}));
+  EXPECT_EQ(library.GetColor("accent"), (Color{0, 0, 1}));
   EXPECT_EQ(library.GetColor("Missing"), Color::White());
   EXPECT_EQ(library.ColorNames(), (std::vector<std::string>{"Accent", "Accent", "accent"}));
   library.colors.pop_back();
