@@ -32,6 +32,13 @@ int RichTextFonts::PixelSize(const RichTextStyle& style) const {
 }
 
 std::shared_ptr<const Font> RichTextFonts::Face(const RichTextStyle& style) {
+  if (lastFace_ && style.font == lastStyle_.font && style.size == lastStyle_.size) return lastFace_;
+  lastFace_ = FindFace(style);
+  lastStyle_ = style;
+  return lastFace_;
+}
+
+std::shared_ptr<const Font> RichTextFonts::FindFace(const RichTextStyle& style) {
   const int pixels = PixelSize(style);
   if (!style.font.empty()) {
     const auto [family, face] = ParseFontName(style.font, style_);

@@ -35,12 +35,17 @@ class RichTextFonts final : public IRichTextMetrics {
   static std::pair<std::string, FontStyle> ParseFontName(std::string_view name, FontStyle fallback);
 
  private:
+  std::shared_ptr<const Font> FindFace(const RichTextStyle& style);
+
   FontLibrary& library_;
   std::string family_;
   FontStyle style_;
   int size_;
   float scale_;
   std::set<std::string, std::less<>> reported_;
+  // The face asked for last: runs of one style ask for it many times in a row.
+  RichTextStyle lastStyle_;
+  std::shared_ptr<const Font> lastFace_;
 };
 
 }  // namespace platform

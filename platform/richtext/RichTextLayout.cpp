@@ -144,7 +144,13 @@ class LineBuilder {
 
   void PlaceWord(const std::vector<Fragment>& word) {
     const float blanks = WidthOf(pendingBlanks_);
-    const float width = WidthOf(word);
+    std::vector<float> widths;
+    widths.reserve(word.size());
+    float width = 0;
+    for (const auto& fragment : word) {
+      widths.push_back(Measure(fragment));
+      width += widths.back();
+    }
     if (!line_.pieces.empty() && Wraps() && x_ + blanks + width > maxWidth_) {
       if (pendingHyphen_) Place({"-", *pendingHyphen_, RichTextRun::NoSprite});
       FinishLine();
@@ -157,7 +163,7 @@ class LineBuilder {
       CutWord(word);
       return;
     }
-    for (const auto& fragment : word) Place(fragment);
+    for (std::size_t i = 0; i < word.size(); ++i) Place(word[i], widths[i]);
   }
 
   // Code point by code point, at least one per line.
@@ -185,17 +191,21 @@ class LineBuilder {
     }
   }
 
-  void Place(const Fragment& fragment) {
+  void Place(const Fragment& fragment) { Place(fragment, Measure(fragment)); }
+
+  void Place(const Fragment& fragment, float width) {
     if (fragment.sprite == RichTextRun::NoSprite && !line_.pieces.empty()) {
       auto& last = line_.pieces.back();
       if (!last.IsSprite() && last.style == fragment.style) {
+        // The widths add up: kerning across the join of two words is left out, which keeps measuring
+        // linear in the length of the line.
         last.text += fragment.text;
-        last.width = metrics_.Width(last.style, last.text);
+        last.width += width;
         x_ = last.x + last.width;
         return;
       }
     }
-    RichTextPiece piece{fragment.text, fragment.style, fragment.sprite, x_, Measure(fragment)};
+    RichTextPiece piece{fragment.text, fragment.style, fragment.sprite, x_, width};
     x_ += piece.width;
     line_.pieces.push_back(std::move(piece));
   }
