@@ -18,6 +18,12 @@
 #include "framework/services/localization/DescriptionComponentBuilder.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
+#include "framework/services/time/DateTimeComponent.h"
+#include "framework/services/time/DateTimeComponentBuilder.h"
+#include "framework/services/time/ElapsedTimeComponent.h"
+#include "framework/services/time/TimeInfo.h"
+#include "framework/services/time/TimeSpanComponent.h"
+#include "framework/services/stats/StatTypes.h"
 #include "framework/services/versions/VersionComponent.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
@@ -51,6 +57,8 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<NameComponentBuilder>();
   kinds.Add<DescriptionComponentBuilder>();
+  kinds.Add<DateTimeComponentBuilder>();
+  RegisterStatBuilders(kinds);
 }
 
 }  // namespace
@@ -59,6 +67,11 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
   registry.Add<NameComponent>();
   registry.Add<DescriptionComponent>();
+  registry.Add<TimeInfo>();
+  registry.Add<DateTimeComponent>();
+  registry.Add<TimeSpanComponent>();
+  registry.Add<ElapsedTimeComponent>();
+  RegisterStatTypes(registry);
 }
 
 void UseServiceTypes() {
