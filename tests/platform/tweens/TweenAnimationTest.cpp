@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/LogCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -62,6 +63,20 @@ TEST_F(TweenAnimationTest, FadesTheObjectsColourAndDiesWithIt) {
   const auto tween = animation->GetTween();
   object->Destroy();
   EXPECT_FALSE(tween->IsActive());
+}
+
+TEST_F(TweenAnimationTest, TurnsByItsAnglesTheWayTheDataSays) {
+  const auto object = SceneObject::Create("spinner");
+  const auto animation = object->AddComponent<TweenAnimation>();
+  animation->ReadDesignerFields(nlohmann::json::parse(R"({"animationType": "LocalRotate", "endValue": [0, 0, 270],
+      "rotationMode": "ShortestPath", "ease": "Linear", "duration": 1})"),
+                                "Spinner.json");
+  engine.Tick(0);
+  engine.Tick(0.5f);
+  // 270 degrees on is 90 back the short way: half way is 45 back.
+  EXPECT_NEAR(object->GetTransform().LocalRotation().EulerAngles().z, 315, 1e-2f);
+  EXPECT_THROW(animation->ReadDesignerFields(nlohmann::json::parse(R"({"rotationMode": "Sideways"})"), "Spinner.json"),
+               FormatException);
 }
 
 TEST_F(TweenAnimationTest, NothingToTintIsReported) {
