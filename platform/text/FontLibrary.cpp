@@ -33,7 +33,7 @@ std::string FontLibrary::FileName(std::string_view family, FontStyle style) {
 
 std::vector<std::filesystem::path> FontLibrary::Folders() const {
   std::vector<std::filesystem::path> folders;
-  if (followsEngine_ && Engine::Exists()) {
+  if (followsEngine_ && Engine::Exists() && Engine::Current().Application().HasFolders()) {
     const auto data = Engine::Current().Application().DataPath();
     if (!data.empty()) folders.push_back(data / DataFontsFolder);
   }

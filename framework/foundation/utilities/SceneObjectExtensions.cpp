@@ -24,4 +24,16 @@ platform::Disposable SceneObjectExtensions::ExecuteAfterFrames(std::function<voi
   return platform::Engine::Current().Scheduler().AfterFrames(frames, std::move(action));
 }
 
+void SceneObjectExtensions::Show(platform::CanvasGroup& group) {
+  group.alpha = 1;
+  group.interactable = true;
+  group.blocksRaycasts = true;
+}
+
+void SceneObjectExtensions::Hide(platform::CanvasGroup& group) {
+  group.alpha = 0;
+  group.interactable = false;
+  group.blocksRaycasts = false;
+}
+
 }  // namespace core

@@ -5,6 +5,7 @@
 
 #include "platform/engine/objects/EngineComponent.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/reactive/IDisposable.h"
 
 namespace core {
@@ -23,6 +24,10 @@ class SceneObjectExtensions {
   // The same waits, belonging to no component.
   static platform::Disposable ExecuteAfterTime(std::function<void()> action, float delay);
   static platform::Disposable ExecuteAfterFrames(std::function<void()> action, int frames);
+
+  // Alpha 1, interactable and blocking pointer rays; Hide is alpha 0 with both off.
+  static void Show(platform::CanvasGroup& group);
+  static void Hide(platform::CanvasGroup& group);
 
   // The object's own T, else its parent's T, else nothing; never further up.
   template <class T>

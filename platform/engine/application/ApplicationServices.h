@@ -25,6 +25,7 @@ class ApplicationServices {
   ApplicationServices& operator=(const ApplicationServices&) = delete;
 
   void SetFolders(ApplicationFolders folders);
+  bool HasFolders() const { return folders_.has_value(); }
   // Raise InvalidOperationException until the folders are set.
   const std::filesystem::path& PersistentDataPath() const;
   const std::filesystem::path& DataPath() const;

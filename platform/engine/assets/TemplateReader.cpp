@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
+#include "platform/engine/objects/TemplateReferences.h"
 
 namespace platform {
 
@@ -96,6 +97,7 @@ std::shared_ptr<SceneObject> TemplateReader::Read(const nlohmann::json& tree, st
     throw FormatException("A template in " + where + " must be an object with a \"name\" text");
   auto root = SceneObject::CreateTemplate(tree.at("name").get<std::string>());
   ReadObject(*root, tree, where);
+  TemplateReferences::Resolve(root, where);
   return root;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/core/TypeName.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/objects/TemplateReferences.h"
 #include "platform/engine/scenes/Scene.h"
 
 namespace platform {
@@ -48,6 +49,7 @@ std::shared_ptr<SceneObject> SceneObject::Instantiate(const SceneObject& origina
   original.EnsureUsable("copy");
   if (parent) parent->EnsureUsable("add a copy to");
   auto copy = CopyTree(original);
+  TemplateReferences::Remap(original, copy);
   copy->activeSelf_ = false;
   if (parent) {
     copy->parent_ = parent;

@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "framework/foundation/utilities/SceneObjectExtensions.h"
+#include "framework/foundation/utilities/TextrureCreator.h"
+#include "platform/core/Exceptions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/ManualClock.h"
 
@@ -68,6 +70,32 @@ TEST_F(SceneObjectExtensionsTest, ParentLookupsStopWhereTheyPromise) {
   EXPECT_EQ(SceneObjectExtensions::GetOrAddComponent<Tag>(behaviour), behaviour);
   EXPECT_NE(SceneObjectExtensions::GetOrAddComponent<Tag>(child), nullptr);
   EXPECT_EQ(child->GetComponents<Tag>().size(), 1u);
+}
+
+TEST_F(SceneObjectExtensionsTest, CanvasGroupsShowAndHideWithInteractionAndRays) {
+  platform::CanvasGroup group;
+  group.alpha = 0.4f;
+  SceneObjectExtensions::Hide(group);
+  EXPECT_EQ(group.alpha, 0);
+  EXPECT_FALSE(group.interactable);
+  EXPECT_FALSE(group.blocksRaycasts);
+  SceneObjectExtensions::Show(group);
+  EXPECT_EQ(group.alpha, 1);
+  EXPECT_TRUE(group.interactable);
+  EXPECT_TRUE(group.blocksRaycasts);
+}
+
+TEST_F(SceneObjectExtensionsTest, ASolidColourTextureHasEveryPixelOfTheColour) {
+  const auto texture = TextrureCreator::SolidColorTexture({1, 0, 0, 0.5f}, 3);
+  EXPECT_EQ(texture->Width(), 3);
+  EXPECT_EQ(texture->Height(), 3);
+  EXPECT_EQ(texture->Version(), 1u) << "applied";
+  for (std::size_t i = 0; i < texture->Pixels().size(); i += 4) {
+    EXPECT_EQ(texture->Pixels()[i], 255);
+    EXPECT_EQ(texture->Pixels()[i + 1], 0);
+    EXPECT_EQ(texture->Pixels()[i + 3], 128);
+  }
+  EXPECT_THROW(TextrureCreator::SolidColorTexture({1, 1, 1, 1}, 0), platform::ArgumentOutOfRangeException);
 }
 
 }  // namespace

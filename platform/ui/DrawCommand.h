@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/text/FontStyle.h"
+#include "platform/engine/math/Color.h"
+#include "platform/ui/ImageFill.h"
+#include "platform/ui/Rect.h"
+
+namespace platform {
+
+class Picture;
+class Texture;
+
+enum class DrawKind : std::uint8_t { SolidRect, Picture, Texture, Text };
+
+// One thing to draw, in screen pixels (origin at the top left, y downwards), the colour's alpha already
+// multiplied by the canvas groups above. A clip, when set, is the pixel rectangle outside which nothing
+// of it may show.
+struct DrawCommand {
+  DrawKind kind = DrawKind::SolidRect;
+  Rect rect;
+  Color color;
+  std::optional<Rect> clip;
+
+  // Picture and Texture.
+  std::shared_ptr<const Picture> picture;
+  std::shared_ptr<const Texture> texture;
+  ImageFill fill;
+  bool preserveAspect = false;
+
+  // Text: one run on one line; rect is the line's box, its top the line's top.
+  std::string text;
+  std::string fontFamily;
+  FontStyle fontStyle = FontStyle::Regular;
+  int fontPixelSize = 0;
+
+  // The object that made it, for tests and messages.
+  std::string source;
+};
+
+}  // namespace platform

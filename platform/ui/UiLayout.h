@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+// Brings every root canvas to the screen's size and lays its tree out. The draw walk and the event
+// system ask for it once a frame; code that changed a tree and measures it at once calls UpdateAll.
+class UiLayout {
+ public:
+  static void UpdateAll();
+  // UpdateAll, unless it already ran in this engine frame for this screen size.
+  static void EnsureUpdated();
+};
+
+}  // namespace platform

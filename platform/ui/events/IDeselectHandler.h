@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+
+// A component that hears when its object stops being the selected one.
+class IDeselectHandler {
+ public:
+  virtual ~IDeselectHandler() = default;
+  virtual void OnDeselect() = 0;
+};
+
+}  // namespace platform
