@@ -1,10 +1,10 @@
-#include "framework/services/ServiceTypes.h"
-
 #include "framework/entities/core/ComponentBuilderKinds.h"
+
 #include "framework/entities/core/EntityBuilder.h"
 #include "framework/entities/core/EntityTypes.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/foundation/utilities/ProjectVersion.h"
+#include "framework/services/ServiceTypes.h"
 #include "framework/services/assets/AssetBundleCacheCreator.h"
 #include "framework/services/assets/AssetCacheCreator.h"
 #include "framework/services/assets/AssetLabels.h"
@@ -18,12 +18,19 @@
 #include "framework/services/localization/DescriptionComponentBuilder.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
+#include "framework/services/progress/ProgressComponent.h"
+#include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
 #include "framework/services/time/DateTimeComponentBuilder.h"
 #include "framework/services/time/ElapsedTimeComponent.h"
+#include "framework/services/time/ServerTimeController.h"
+#include "framework/services/time/SimpleTimer.h"
+#include "framework/services/time/TimeCounter.h"
 #include "framework/services/time/TimeInfo.h"
 #include "framework/services/time/TimeSpanComponent.h"
-#include "framework/services/stats/StatTypes.h"
+#include "framework/services/time/TimeSystem.h"
+#include "framework/services/time/TimeSystemSettings.h"
+#include "framework/services/time/TimeSystemSettingsBuilder.h"
 #include "framework/services/versions/VersionComponent.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
@@ -52,6 +59,8 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<AssetCacheCreator>("AssetCacheCreator");
   kinds.Add<AssetPoolCreator>("AssetPoolCreator");
   kinds.Add<InputController>("InputController");
+  kinds.Add<ServerTimeController>("ServerTimeController");
+  kinds.Add<TimeCounter>("TimeCounter");
 }
 
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
@@ -59,6 +68,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<DescriptionComponentBuilder>();
   kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
+  kinds.Add<TimeSystemSettingsBuilder>();
 }
 
 }  // namespace
@@ -72,6 +82,10 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<TimeSpanComponent>();
   registry.Add<ElapsedTimeComponent>();
   RegisterStatTypes(registry);
+  registry.Add<SimpleTimer>();
+  registry.Add<TimeSystem>();
+  registry.Add<TimeSystemSettings>();
+  registry.Add<ProgressComponent>();
 }
 
 void UseServiceTypes() {

@@ -45,7 +45,10 @@ float Timer::SecondsLeft() const {
 
 TimeSpan Timer::TimeLeft() const {
   if (IsZeroOrLess(timeFactorCurrent)) return TimeSpan::MaxValue();
-  return TimeSpan::FromSeconds(SecondsLeft());
+  const double seconds = SecondsLeft();
+  // A timer held almost still would outlast every span: it never rings.
+  if (seconds >= static_cast<double>(TimeSpan::MaxValue().Ticks() / TimeSpan::TicksPerSecond)) return TimeSpan::MaxValue();
+  return TimeSpan::FromSeconds(seconds);
 }
 
 float Timer::Progress() const { return IsZeroOrLess(duration) ? 0.0f : passedTime / duration; }

@@ -224,7 +224,8 @@ void PointerInputModule::Scroll(Vector2 position, Vector2 delta) {
 
 void PointerInputModule::OnDisabled() {
   // A module switched off mid-press leaves no press behind: the other module starts clean.
-  for (auto& [id, data] : pointers_) {
+  for (auto& entry : pointers_) {
+    PointerEventData& data = entry.second;
     if (const auto drag = data.pointerDrag.Get(); drag && data.dragging)
       ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     HandleExitAndEnter(data, nullptr);
