@@ -31,6 +31,9 @@ struct DrawCommand {
   std::shared_ptr<const Texture> texture;
   ImageFill fill;
   bool preserveAspect = false;
+  // Picture: the part of it to show, in its pixels from the top left (a sprite of a sheet); all of it
+  // when unset.
+  std::optional<Rect> pictureCell;
 
   // Text: one run on one line; rect is the line's box, its top the line's top.
   std::string text;

@@ -6,6 +6,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/objects/EngineComponent.h"
 #include "platform/engine/math/Color.h"
+#include "platform/tweens/ITweenableColor.h"
 #include "platform/ui/Rect.h"
 #include "platform/ui/UiDrawContext.h"
 
@@ -13,7 +14,8 @@ namespace platform {
 
 // Something drawn in its UI rectangle, and what the pointer hits: a running graphic with raycastTarget
 // on takes pointer events for its object. The tint multiplies the colour (buttons set it per state).
-class Graphic : public EngineComponent, public JsonFields {
+// Authored tween animations fade and tint its colour.
+class Graphic : public EngineComponent, public JsonFields, public ITweenableColor {
  public:
   Color color = Color::White();
   bool raycastTarget = true;
@@ -22,6 +24,9 @@ class Graphic : public EngineComponent, public JsonFields {
   void SetTint(Color tint) { tint_ = tint; }
   // The colour drawn, before the groups' alpha.
   Color DrawnColor() const { return color * tint_; }
+
+  Color TweenColor() const override { return color; }
+  void SetTweenColor(const Color& value) override { color = value; }
 
   virtual void Draw(const UiDrawContext& context) const = 0;
   // Whether the point on the canvas hits it, given its rectangle there; the rectangle by default.

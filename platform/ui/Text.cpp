@@ -1,18 +1,35 @@
 #include "platform/ui/Text.h"
 
-#include <array>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/Picture.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/richtext/RichTextDrawList.h"
+#include "platform/richtext/RichTextLayout.h"
 #include "platform/text/FontLibrary.h"
-#include "platform/text/TextWrapper.h"
 #include "platform/ui/EnumNames.h"
 #include "platform/ui/RectTransform.h"
 
 namespace platform {
 
-std::shared_ptr<const Font> Text::LayoutFont() const {
-  return FontLibrary::Shared().GetOrDefault(font, fontStyle, fontSize);
+namespace {
+
+std::shared_ptr<const Picture> GlyphPicture() {
+  if (!Engine::Exists() || !Engine::Current().Application().HasFolders()) return nullptr;
+  return Picture::AtLocation(Text::SpriteSheet().picture);
+}
+
+}  // namespace
+
+const GlyphSheet& Text::SpriteSheet() {
+  static const GlyphSheet sheet;
+  return sheet;
+}
+
+RichTextFonts Text::Fonts(float pixelsPerUnit) const {
+  return RichTextFonts(FontLibrary::Shared(), font, fontStyle, fontSize, pixelsPerUnit);
 }
 
 float Text::CurrentWidth() const {
@@ -21,50 +38,63 @@ float Text::CurrentWidth() const {
   return rect ? rect->Size().x : 0;
 }
 
-TextBlock Text::Layout(float width) const {
-  const auto layoutFont = LayoutFont();
-  return TextWrapper::Layout(text_, wrap ? std::max(width, 1.0f) : 0, *layoutFont);
+RichTextBlock Text::Layout(float width, RichTextFonts& fonts) const {
+  return RichTextLayout::Layout(text_, wrap ? std::max(width, 1.0f) : 0, fonts);
 }
 
-float Text::PreferredWidth() const { return TextWrapper::Layout(text_, 0, *LayoutFont()).width; }
+RichTextBlock Text::Layout(float width) const {
+  auto fonts = Fonts(1);
+  return Layout(width, fonts);
+}
+
+float Text::PreferredWidth() const { return Layout(0).width; }
 
 float Text::PreferredHeight() const { return Layout(CurrentWidth()).height; }
 
 void Text::Draw(const UiDrawContext& context) const {
   if (text_.empty()) return;
-  const Rect area = context.placement.CanvasRect();
-  const float unitsPerLayoutUnit = context.placement.scale.x;
-  const TextBlock block = Layout(context.placement.local.width);
+  // Laid out with the faces it is drawn with, so what is measured is what shows.
+  const float pixelsPerUnit = context.pixelsPerUnit * context.placement.scale.y;
+  auto fonts = Fonts(pixelsPerUnit);
+  const RichTextBlock block = Layout(context.placement.local.width, fonts);
+  const Rect area = context.ToPixels(context.placement.CanvasRect());
   const int column = static_cast<int>(alignment) % 3;
   const int row = static_cast<int>(alignment) / 3;
-  const float blockHeight = block.height * context.placement.scale.y;
-  float top = area.YMax();
-  if (row == 1) top = area.YMax() - (area.height - blockHeight) / 2;
-  if (row == 2) top = area.y + blockHeight;
   Color drawn = DrawnColor();
   drawn.a *= context.alpha;
-  const int pixelSize =
-      std::max(1, static_cast<int>(std::lround(static_cast<float>(fontSize) * context.pixelsPerUnit * context.placement.scale.y)));
-  for (const auto& line : block.lines) {
-    const float lineHeight = block.lineHeight * context.placement.scale.y;
-    const float lineWidth = line.width * unitsPerLayoutUnit;
-    float left = area.x;
-    if (column == 1) left = area.x + (area.width - lineWidth) / 2;
-    if (column == 2) left = area.XMax() - lineWidth;
-    if (!line.text.empty()) {
-      DrawCommand command;
-      command.kind = DrawKind::Text;
-      command.rect = context.ToPixels({left, top - lineHeight, lineWidth, lineHeight});
-      command.color = drawn;
-      command.clip = context.clip;
-      command.text = line.text;
-      command.fontFamily = font.empty() ? std::string(FontLibrary::DefaultFamily) : font;
-      command.fontStyle = fontStyle;
-      command.fontPixelSize = pixelSize;
-      command.source = context.source;
-      context.renderer.Draw(command);
+  const RichTextDrawList::Box box{0, 0, context.placement.local.width, context.placement.local.height};
+  const auto items = RichTextDrawList::Build(block, box, static_cast<float>(column) / 2, static_cast<float>(row) / 2,
+                                             drawn, fonts);
+  std::shared_ptr<const Picture> glyphs;
+  for (const auto& item : items) {
+    DrawCommand command;
+    command.rect = {area.x + item.x, area.y + item.y, item.width, item.height};
+    command.color = item.color;
+    command.clip = context.clip;
+    command.source = context.source;
+    switch (item.kind) {
+      case RichTextDrawItem::Kind::Text:
+        command.kind = DrawKind::Text;
+        command.text = item.text;
+        command.fontFamily = item.family;
+        command.fontStyle = item.fontStyle;
+        command.fontPixelSize = item.pixelSize;
+        break;
+      case RichTextDrawItem::Kind::Line:
+        command.kind = DrawKind::SolidRect;
+        break;
+      case RichTextDrawItem::Kind::Sprite: {
+        const auto cell = SpriteSheet().CellOf(item.sprite);
+        if (!glyphs) glyphs = GlyphPicture();
+        if (!cell || !glyphs) continue;
+        command.kind = DrawKind::Picture;
+        command.picture = glyphs;
+        command.pictureCell = Rect{static_cast<float>(cell->x), static_cast<float>(cell->y), static_cast<float>(cell->size),
+                                   static_cast<float>(cell->size)};
+        break;
+      }
     }
-    top -= lineHeight;
+    context.renderer.Draw(command);
   }
 }
 

@@ -3,20 +3,21 @@
 #include <memory>
 #include <string>
 
+#include "platform/richtext/GlyphSheet.h"
+#include "platform/richtext/RichTextBlock.h"
+#include "platform/richtext/RichTextFonts.h"
 #include "platform/text/FontStyle.h"
-#include "platform/text/TextBlock.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/layout/ILayoutElement.h"
 #include "platform/ui/TextAlignment.h"
 
 namespace platform {
 
-class Font;
-
-// A plain text in its rectangle: a font family and style at a size in canvas units, a colour, an
-// alignment, and wrapping at the rectangle's width. Measured with the FontLibrary, so layouts are the
-// same headless and in a window. Its preferred size is the text's: the width unwrapped, the height
-// wrapped at the present width.
+// A rich text in its rectangle: the text's own font family and style at a size in canvas units, a
+// colour and an alignment, changed inside the text by its tags (sprites, colours, strike-through,
+// fonts, sizes, alpha); wrapped at the rectangle's width at blanks and soft hyphens. Measured with the
+// FontLibrary, so layouts are the same headless and in a window. Its preferred size is the text's: the
+// width unwrapped, the height wrapped at the present width.
 class Text final : public Graphic, public ILayoutElement {
  public:
   std::shared_ptr<EngineComponent> Clone() const override { return std::make_shared<Text>(*this); }
@@ -32,19 +33,24 @@ class Text final : public Graphic, public ILayoutElement {
   TextAlignment alignment = TextAlignment::UpperLeft;
   bool wrap = true;
 
-  // The lines at the present width (or unwrapped), in canvas units.
-  TextBlock Layout(float width) const;
+  // The lines at the width (or unwrapped), in canvas units.
+  RichTextBlock Layout(float width) const;
 
   void Draw(const UiDrawContext& context) const override;
 
   float PreferredWidth() const override;
   float PreferredHeight() const override;
 
+  // The sheet the text's sprites come from.
+  static const GlyphSheet& SpriteSheet();
+
  protected:
   void VisitJsonFields(JsonFieldVisitor& visitor) override;
 
  private:
-  std::shared_ptr<const Font> LayoutFont() const;
+  // The faces at a number of pixels per canvas unit.
+  RichTextFonts Fonts(float pixelsPerUnit) const;
+  RichTextBlock Layout(float width, RichTextFonts& fonts) const;
   float CurrentWidth() const;
 
   std::string text_;

@@ -1,0 +1,33 @@
+#include "framework/ui/UiTypes.h"
+
+#include "framework/services/ServiceTypes.h"
+#include "framework/ui/text/ColorsLibrary.h"
+#include "framework/ui/text/LibraryColorPicker.h"
+#include "framework/ui/text/PaletteColorPicker.h"
+#include "framework/ui/text/RichTextHelper.h"
+#include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/assets/SceneComponentKinds.h"
+#include "platform/tweens/TweenAnimation.h"
+
+namespace core {
+
+namespace {
+
+void RegisterUiAssetTypes(platform::AssetTypes& types) { types.AddJsonDataAsset<ColorsLibrary>(); }
+
+void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
+  kinds.Add<RichTextHelper>("RichTextHelper");
+  kinds.Add<LibraryColorPicker>("LibraryColorPicker");
+  kinds.Add<PaletteColorPicker>("PaletteColorPicker");
+  kinds.Add<platform::TweenAnimation>("TweenAnimation");
+}
+
+}  // namespace
+
+void UseUiTypes() {
+  UseServiceTypes();
+  platform::AssetTypes::AddRegistrar(&RegisterUiAssetTypes);
+  platform::SceneComponentKinds::AddRegistrar(&RegisterUiSceneComponents);
+}
+
+}  // namespace core

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/engine/math/Color.h"
+
+namespace platform {
+
+// How a run of rich text looks. What no tag set is left to the text's own settings: no colour means
+// the text's colour, no font its font, a size of 0 its size.
+struct RichTextStyle {
+  std::optional<Color> color;
+  // Multiplies the alpha of the colour: set by <alpha=#XX>, which stays until the next alpha tag.
+  float alpha = 1;
+  bool strike = false;
+  std::string font;
+  std::string material;
+  int size = 0;
+
+  bool operator==(const RichTextStyle&) const = default;
+};
+
+}  // namespace platform

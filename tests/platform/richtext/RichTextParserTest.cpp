@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/richtext/RichTextParser.h"
+
+namespace platform {
+namespace {
+
+RichTextStyle Colored(float r, float g, float b) {
+  RichTextStyle style;
+  style.color = Color{r, g, b};
+  return style;
+}
+
+RichTextStyle Struck(RichTextStyle style = {}) {
+  style.strike = true;
+  return style;
+}
+
+RichTextStyle Sized(int size, RichTextStyle style = {}) {
+  style.size = size;
+  return style;
+}
+
+RichTextStyle WithFont(std::string font, std::string material, RichTextStyle style = {}) {
+  style.font = std::move(font);
+  style.material = std::move(material);
+  return style;
+}
+
+RichTextStyle Faded(float alpha) {
+  RichTextStyle style;
+  style.alpha = alpha;
+  return style;
+}
+
+RichTextRun Text(std::string text, RichTextStyle style = {}) { return {std::move(text), std::move(style), RichTextRun::NoSprite}; }
+RichTextRun Sprite(int index, RichTextStyle style = {}) { return {"", std::move(style), index}; }
+
+TEST(RichTextParserTest, TagsBecomeStyledRuns) {
+  struct Case {
+    std::string text;
+    std::vector<RichTextRun> runs;
+  };
+  const std::vector<Case> cases = {
+      {"", {}},
+      {"plain", {Text("plain")}},
+      {"<sprite=1>100", {Sprite(1), Text("100")}},
+      {"a<sprite=23><sprite=0>", {Text("a"), Sprite(23), Sprite(0)}},
+      {"<color=#FF0000>-5</color> left", {Text("-5", Colored(1, 0, 0)), Text(" left")}},
+      {"<color=#00ff00>a<color=#0000FF>b</color>c</color>",
+       {Text("a", Colored(0, 1, 0)), Text("b", Colored(0, 0, 1)), Text("c", Colored(0, 1, 0))}},
+      {"<s>old</s> new", {Text("old", Struck()), Text(" new")}},
+      {"<font=\"DejaVu Serif\">x</font>", {Text("x", WithFont("DejaVu Serif", ""))}},
+      {"<font=\"DejaVu Sans Bold\" material=\"Outline\">x</font>", {Text("x", WithFont("DejaVu Sans Bold", "Outline"))}},
+      {"<size=40>big</size>", {Text("big", Sized(40))}},
+      // Each kind closes on its own stack: font is closed before size although opened first.
+      {"<font=\"F\"><size=33>abc</font>d</size>e",
+       {Text("abc", Sized(33, WithFont("F", ""))), Text("d", Sized(33)), Text("e")}},
+      {"<color=#FF0000><s>x</color>y</s>", {Text("x", Struck(Colored(1, 0, 0))), Text("y", Struck())}},
+      {"a<alpha=#00>\u00AD<alpha=#FF>b", {Text("a"), Text("\u00AD", Faded(0)), Text("b")}},
+      {"<color=#FF000080>half</color>", {Text("half", [] {
+         RichTextStyle style;
+         style.color = Color{1, 0, 0, 128 / 255.0f};
+         return style;
+       }())}},
+      // Closing what is not open is dropped.
+      {"a</color></s></font></size>b", {Text("ab")}},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RichTextParser::Parse(c.text), c.runs) << c.text;
+}
+
+TEST(RichTextParserTest, UnknownAndMalformedTagsStayText) {
+  const std::vector<std::string> texts = {
+      "<b>bold</b>",   "1 < 2 > 0",        "<sprite=x>",         "<sprite=-1>", "<color=red>",
+      "<color=#12345>", "<size=0>",         "<size=abc>",         "<font=F>",    "<font=\"F\" weight=\"9\">",
+      "<alpha=#0>",    "a <3",             "<>",                 "<s >",
+  };
+  for (const auto& text : texts) {
+    const auto runs = RichTextParser::Parse(text);
+    ASSERT_EQ(runs.size(), 1u) << text;
+    EXPECT_EQ(runs[0], Text(text)) << text;
+  }
+  EXPECT_EQ(RichTextParser::Parse("<<s>x</s>"), (std::vector<RichTextRun>{Text("<"), Text("x", Struck())}));
+}
+
+TEST(RichTextParserTest, PlainTextDropsTagsAndSprites) {
+  EXPECT_EQ(RichTextParser::PlainText("<sprite=1><color=#FFD700>250</color> <s>x</s><b>"), "250 x<b>");
+}
+
+}  // namespace
+}  // namespace platform
