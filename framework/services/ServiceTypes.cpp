@@ -19,6 +19,18 @@
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
 #include "framework/services/progress/ProgressComponent.h"
+#include "framework/services/scenes/DefaultSceneProcessor.h"
+#include "framework/services/scenes/SceneComponent.h"
+#include "framework/services/scenes/SceneComponentBuilder.h"
+#include "framework/services/scenes/SceneController.h"
+#include "framework/services/scenes/SceneInfo.h"
+#include "framework/services/scenes/SceneInfoBehaviour.h"
+#include "framework/services/scenes/SceneObjectEntityCreator.h"
+#include "framework/services/scenes/SceneObjectLink.h"
+#include "framework/services/scenes/SceneObjectLinkBehaviour.h"
+#include "framework/services/scenes/SessionScenes.h"
+#include "framework/services/scenes/SessionScenesComponentBuilder.h"
+#include "framework/services/startup/KeepAcrossLoadsBehaviour.h"
 #include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
 #include "framework/services/time/DateTimeComponentBuilder.h"
@@ -61,6 +73,11 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<InputController>("InputController");
   kinds.Add<ServerTimeController>("ServerTimeController");
   kinds.Add<TimeCounter>("TimeCounter");
+  kinds.Add<KeepAcrossLoadsBehaviour>("KeepAcrossLoadsBehaviour");
+  kinds.Add<SceneInfoBehaviour>("SceneInfoBehaviour");
+  kinds.Add<SceneObjectLinkBehaviour>("SceneObjectLinkBehaviour");
+  kinds.Add<DefaultSceneProcessor>("DefaultSceneProcessor");
+  kinds.Add<SceneObjectEntityCreator>("SceneObjectEntityCreator");
 }
 
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
@@ -69,6 +86,8 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
   kinds.Add<TimeSystemSettingsBuilder>();
+  kinds.Add<SceneComponentBuilder>();
+  kinds.Add<SessionScenesComponentBuilder>();
 }
 
 }  // namespace
@@ -86,6 +105,11 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<TimeSystem>();
   registry.Add<TimeSystemSettings>();
   registry.Add<ProgressComponent>();
+  registry.Add<SceneInfo>();
+  registry.Add<SceneController>();
+  registry.Add<SceneComponent>();
+  registry.Add<SessionScenes>();
+  registry.Add<SceneObjectLink>();
 }
 
 void UseServiceTypes() {
