@@ -21,6 +21,18 @@
 #include "framework/services/progress/ProgressComponent.h"
 #include "framework/services/purchases/PurchaseTypes.h"
 #include "framework/services/signals/SignalTypes.h"
+#include "framework/services/scenes/DefaultSceneProcessor.h"
+#include "framework/services/scenes/SceneComponent.h"
+#include "framework/services/scenes/SceneComponentBuilder.h"
+#include "framework/services/scenes/SceneController.h"
+#include "framework/services/scenes/SceneInfo.h"
+#include "framework/services/scenes/SceneInfoBehaviour.h"
+#include "framework/services/scenes/SceneObjectEntityCreator.h"
+#include "framework/services/scenes/SceneObjectLink.h"
+#include "framework/services/scenes/SceneObjectLinkBehaviour.h"
+#include "framework/services/scenes/SessionScenes.h"
+#include "framework/services/scenes/SessionScenesComponentBuilder.h"
+#include "framework/services/startup/KeepAcrossLoadsBehaviour.h"
 #include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
 #include "framework/services/time/DateTimeComponentBuilder.h"
@@ -64,6 +76,11 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<ServerTimeController>("ServerTimeController");
   kinds.Add<TimeCounter>("TimeCounter");
   RegisterSignalSceneComponents(kinds);
+  kinds.Add<KeepAcrossLoadsBehaviour>("KeepAcrossLoadsBehaviour");
+  kinds.Add<SceneInfoBehaviour>("SceneInfoBehaviour");
+  kinds.Add<SceneObjectLinkBehaviour>("SceneObjectLinkBehaviour");
+  kinds.Add<DefaultSceneProcessor>("DefaultSceneProcessor");
+  kinds.Add<SceneObjectEntityCreator>("SceneObjectEntityCreator");
 }
 
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
@@ -74,6 +91,8 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<TimeSystemSettingsBuilder>();
   RegisterSignalBuilders(kinds);
   RegisterPurchaseBuilders(kinds);
+  kinds.Add<SceneComponentBuilder>();
+  kinds.Add<SessionScenesComponentBuilder>();
 }
 
 }  // namespace
@@ -93,6 +112,11 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<ProgressComponent>();
   RegisterSignalTypes(registry);
   RegisterPurchaseTypes(registry);
+  registry.Add<SceneInfo>();
+  registry.Add<SceneController>();
+  registry.Add<SceneComponent>();
+  registry.Add<SessionScenes>();
+  registry.Add<SceneObjectLink>();
 }
 
 void UseServiceTypes() {

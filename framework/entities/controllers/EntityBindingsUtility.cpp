@@ -99,7 +99,7 @@ bool EntityBindingsUtility::LinkToExistingSceneObject(core::Entity& entity) {
     platform::Log::Error(fmt::format("Нет SceneObjectLinkComponent в конфиге {}", entity.ToString()));
     return false;
   }
-  const SceneObjectPtr sceneObject = SceneObjectLookup::Find(link->SceneObjectId());
+  const SceneObjectPtr sceneObject = SceneObjectLookup::Find(link->typeAlias, link->number);
   if (!sceneObject) {
     platform::Log::Error(fmt::format("Нет объекта в сцене с id = {} для {}", link->SceneObjectId(), entity.ToString()));
     return false;

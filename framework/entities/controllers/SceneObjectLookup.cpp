@@ -9,8 +9,8 @@ SceneObjectLookup::Finder& CurrentFinder() {
 }
 }  // namespace
 
-SceneObjectPtr SceneObjectLookup::Find(std::int32_t sceneObjectId) {
-  return CurrentFinder() ? CurrentFinder()(sceneObjectId) : nullptr;
+SceneObjectPtr SceneObjectLookup::Find(TypeAlias typeAlias, std::int32_t number) {
+  return CurrentFinder() ? CurrentFinder()(typeAlias, number) : nullptr;
 }
 
 void SceneObjectLookup::SetFinder(Finder finder) { CurrentFinder() = std::move(finder); }

@@ -22,9 +22,10 @@ class IStackStateMachine : public std::enable_shared_from_this<IStackStateMachin
   // The entity of this run: states keep per-run data on it, above all the InterruptionComponent.
   virtual const EntityPtr& GetEntity() const = 0;
   virtual void PushState(StackStatePtr state) = 0;
-  // Element 0 ends on top and runs first.
+  // Element 0 ends on top and runs first; an empty list changes nothing.
   virtual void PushStates(std::vector<StackStatePtr> states) = 0;
-  // Pops the calling state for good, then pushes.
+  // Pops the calling state for good, then pushes. An empty list: the state below runs next, as if the
+  // replaced one had completed.
   virtual void ReplaceState(StackStatePtr state) = 0;
   virtual void ReplaceState(std::vector<StackStatePtr> states) = 0;
   virtual void StateCompleted(const IStackState& state) = 0;

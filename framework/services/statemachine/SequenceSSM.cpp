@@ -95,8 +95,9 @@ void SequenceSSM::PushState(StackStatePtr state) {
 
 void SequenceSSM::PushStates(std::vector<StackStatePtr> states) {
   for (const StackStatePtr& state : states) RequireState(state);
+  if (states.empty()) return;
   for (auto it = states.rbegin(); it != states.rend(); ++it) stackStates.push_back(std::move(*it));
-  if (isStarted && !stackStates.empty()) EnterTop();
+  if (isStarted) EnterTop();
 }
 
 void SequenceSSM::ReplaceState(StackStatePtr state) {
@@ -111,7 +112,15 @@ void SequenceSSM::ReplaceState(std::vector<StackStatePtr> states) {
   for (const StackStatePtr& state : states) RequireState(state);
   const StackStateMachinePtr self = shared_from_this();
   PopTop("ReplaceState");
-  PushStates(std::move(states));
+  if (!states.empty()) {
+    PushStates(std::move(states));
+    return;
+  }
+  // A sub-sequence built from data may be empty: the replaced state has then simply finished.
+  if (stackStates.empty())
+    Complete();
+  else if (isStarted)
+    EnterTop();
 }
 
 void SequenceSSM::SetNextState(StackStatePtr state) {

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "framework/entities/controllers/MainController.h"
+#include "framework/entities/core/Entity.h"
 #include "framework/entities/references/EntityPickStrategy.h"
 #include "platform/engine/assets/DataAsset.h"
 #include "platform/core/JsonFields.h"
@@ -33,6 +36,27 @@ class HeroController final : public MainController {
   static constexpr TypeAlias Alias = TypeAlias::Hero;
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
+
+// Main controllers that write "<hook> <guid>" to ControllerEvents when initialized and disabled.
+std::vector<std::string>& ControllerEvents();
+
+template <TypeAlias TypeOfEntity>
+class RecordingController final : public MainController {
+ public:
+  static constexpr TypeAlias Alias = TypeOfEntity;
+  TypeAlias GetTypeAlias() const override { return Alias; }
+  void Initialize() override {
+    MainController::Initialize();
+    ControllerEvents().push_back("init " + std::to_string(GetEntity()->Guid()));
+  }
+  void Disable() override {
+    ControllerEvents().push_back("disable " + std::to_string(GetEntity()->Guid()));
+    MainController::Disable();
+  }
+};
+
+using NpcController = RecordingController<TypeAlias::Npc>;
+using PetController = RecordingController<TypeAlias::Pet>;
 
 // A pick-strategy asset that picks nothing.
 class NoPickStrategy final : public platform::DataAsset, public EntityPickStrategy {

@@ -6,9 +6,18 @@
 
 namespace core::testing {
 
+std::vector<std::string>& ControllerEvents() {
+  static std::vector<std::string> events;
+  return events;
+}
+
 namespace {
 
-void RegisterServiceTestTypes(TypeRegistry& registry) { registry.Add<HeroController>(); }
+void RegisterServiceTestTypes(TypeRegistry& registry) {
+  registry.Add<HeroController>();
+  registry.Add<NpcController>();
+  registry.Add<PetController>();
+}
 
 void RegisterTestKinds(platform::SceneComponentKinds& kinds) {
   kinds.Add<ProbeBehaviour>("Probe");

@@ -200,7 +200,9 @@ TEST_F(BindingsTest, SceneObjectsLinkTheirBehavioursAndGoBackOnDisable) {
   const auto hidden = platform::SceneObject::Create("hidden", placed);
   hidden->SetActive(false);
   hidden->AddComponent<RecordingBehaviour>();
-  SceneObjectLookup::SetFinder([placed](std::int32_t id) { return id == 30 ? placed : nullptr; });
+  SceneObjectLookup::SetFinder([placed](TypeAlias alias, std::int32_t number) {
+    return alias == static_cast<TypeAlias>(1) && number == 7 ? placed : nullptr;
+  });
   auto blueprint = std::make_shared<FakeBlueprint>();
   blueprint->components.push_back(std::make_shared<SceneObjectLinkComponent>(static_cast<TypeAlias>(1), 7));
   BlueprintLookup::SetFinder([blueprint](const std::string&) { return blueprint; });

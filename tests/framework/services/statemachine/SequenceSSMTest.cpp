@@ -98,6 +98,25 @@ const std::vector<SequenceCase>& SequenceCases() {
                        Completing("B", j)};
        },
        {"A", "A set next", "P", "B"}, true, std::nullopt},
+      {"ReplaceWithNothingGoesOn",
+       [](Journal& j) {
+         return States{Scripted("A", j, [](ScriptedState&, const StackStateMachinePtr& m) { m->ReplaceState(States{}); }),
+                       Completing("B", j)};
+       },
+       {"A", "B"}, true, std::nullopt},
+      {"ReplaceTheLastWithNothingCompletes",
+       [](Journal& j) { return States{Scripted("A", j, [](ScriptedState&, const StackStateMachinePtr& m) { m->ReplaceState(States{}); })}; },
+       {"A"}, true, std::nullopt},
+      {"PushingNothingDoesNotReenter",
+       [](Journal& j) {
+         return States{Scripted("A", j,
+                                [](ScriptedState& self, const StackStateMachinePtr& m) {
+                                  m->PushStates(States{});
+                                  m->StateCompleted(self);
+                                }),
+                       Completing("B", j)};
+       },
+       {"A", "B"}, true, std::nullopt},
       {"FailureInsideASubSequenceFailsTheMachine",
        [](Journal& j) {
          return States{Scripted("A", j,

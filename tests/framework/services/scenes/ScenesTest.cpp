@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/entities/controllers/ECF.h"
+#include "framework/entities/controllers/SceneObjectLookup.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/services/input/InputController.h"
+#include "framework/services/scenes/DefaultSceneProcessor.h"
+#include "framework/services/scenes/RefreshSceneObjectLinksState.h"
+#include "framework/services/scenes/SceneComponent.h"
+#include "framework/services/scenes/SceneController.h"
+#include "framework/services/scenes/SceneInfoBehaviour.h"
+#include "framework/services/scenes/SceneObjectLink.h"
+#include "framework/services/scenes/SceneObjectLinkBehaviour.h"
+#include "framework/services/scenes/SessionScenes.h"
+#include "framework/services/statemachine/SequenceSSM.h"
+#include "framework/services/time/ServerTimeController.h"
+#include "framework/services/time/TimeInfo.h"
+#include "platform/engine/assets/SceneFiles.h"
+#include "tests/framework/services/AssetWorld.h"
+#include "tests/support/RecordBytes.h"
+
+namespace core::testing {
+namespace {
+
+using testsupport::Bytes;
+using testsupport::ReadRecord;
+using testsupport::RecordBytes;
+
+void AddLinked(const std::string& name, TypeAlias alias, std::int32_t number) {
+  platform::SceneObject::Create(name)->AddComponent<SceneObjectLinkBehaviour>(alias, number);
+}
+
+// Scenes built by code, and the application's scene controller.
+class SceneWorld : public AssetWorld {
+ protected:
+  SceneWorld() {
+    DimensionsUtility::SetSource(DimensionName::Application, [this] { return application; });
+    engine.Scenes().RegisterScene("Town", [](platform::Scene&) {
+      const auto info = platform::SceneObject::Create("SceneInfo");
+      info->AddComponent<SceneInfoBehaviour>();
+      info->AddComponent<DefaultSceneProcessor>();
+      AddLinked("house", static_cast<TypeAlias>(1), 0);
+      AddLinked("shop", static_cast<TypeAlias>(0), 23);
+    });
+    engine.Scenes().RegisterScene("Bare", [](platform::Scene&) { platform::SceneObject::Create("nothing"); });
+  }
+  ~SceneWorld() override {
+    if (controller) controller->Disable();
+    DimensionsUtility::ClearSources();
+  }
+
+  void StartController() {
+    controller = ECF::CreateWithNewEntity<SceneController>(application);
+    controller->Initialize();
+  }
+  SequenceSSMPtr Load(const std::string& scene, bool forceReload = false) {
+    return SequenceSSM::CreateAndRun({controller->LoadScene(std::make_shared<SceneInfo>(scene), forceReload)});
+  }
+  // Frames until the machine finishes, at most the limit; answers how many ran.
+  int FramesUntilFinished(const SequenceSSMPtr& machine, int limit = 50) {
+    int frames = 0;
+    while (!machine->IsFinished() && frames < limit) {
+      engine.Tick(0.016f);
+      ++frames;
+    }
+    return frames;
+  }
+
+  std::shared_ptr<Dimension> application = std::make_shared<Dimension>(DimensionName::Application);
+  std::shared_ptr<SceneController> controller;
+};
+
+TEST_F(SceneWorld, ALoadCompletesAfterTheSceneAndItsProcessorSettle) {
+  StartController();
+  EXPECT_EQ(controller->CurrentScene()->sceneName, "Main");
+  const SequenceSSMPtr machine = Load("Town");
+  EXPECT_FALSE(machine->IsFinished());
+  // One frame for the load, then the processor's ten.
+  EXPECT_EQ(FramesUntilFinished(machine), 1 + DefaultSceneProcessor::SettlingFrames);
+  EXPECT_TRUE(machine->IsCompleted());
+  EXPECT_EQ(controller->CurrentScene()->sceneName, "Town");
+  EXPECT_NE(controller->GetSceneInfoBehaviour(), nullptr);
+
+  const SequenceSSMPtr again = Load("Town");
+  EXPECT_TRUE(again->IsCompleted()) << "the current scene is not loaded again and its processor already ran";
+  const auto behaviour = controller->GetSceneInfoBehaviour();
+
+  const SequenceSSMPtr forced = Load("Town", true);
+  EXPECT_EQ(FramesUntilFinished(forced), 1 + DefaultSceneProcessor::SettlingFrames) << "a forced load loads the scene anew";
+  EXPECT_NE(controller->GetSceneInfoBehaviour(), behaviour);
+}
+
+TEST_F(SceneWorld, ASceneWithoutProcessorFailsTheLoadAndAnUnknownSceneFailsAtOnce) {
+  StartController();
+  const SequenceSSMPtr bare = Load("Bare");
+  FramesUntilFinished(bare);
+  ASSERT_TRUE(bare->IsFailed());
+  EXPECT_EQ(bare->Error()->code, AppErrors::Unknown);
+  EXPECT_EQ(bare->Error()->message, "Нет SceneProcessor в сцене");
+  EXPECT_EQ(controller->CurrentScene()->sceneName, "Bare");
+
+  const SequenceSSMPtr unknown = Load("Nowhere");
+  EXPECT_TRUE(unknown->IsFailed());
+  EXPECT_TRUE(unknown->HasError());
+}
+
+TEST_F(SceneWorld, LinksAreFoundByTheirPairEvenWhenTheirIdsCollide) {
+  StartController();
+  FramesUntilFinished(Load("Town"));
+  EXPECT_EQ(SceneObjectLookup::Find(static_cast<TypeAlias>(1), 0), nullptr) << "nothing before the first refresh";
+  EXPECT_TRUE(SequenceSSM::CreateAndRun({std::make_shared<RefreshSceneObjectLinksState>()})->IsCompleted());
+
+  const auto house = SceneObjectLookup::Find(static_cast<TypeAlias>(1), 0);
+  const auto shop = SceneObjectLookup::Find(static_cast<TypeAlias>(0), 23);
+  ASSERT_NE(house, nullptr);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(house->Name(), "house");
+  EXPECT_EQ(shop->Name(), "shop");
+  EXPECT_EQ(house->GetComponent<SceneObjectLinkBehaviour>()->SceneObjectId(), 23);
+  EXPECT_EQ(shop->GetComponent<SceneObjectLinkBehaviour>()->SceneObjectId(), 23);
+  EXPECT_EQ(SceneObjectLookup::Find(static_cast<TypeAlias>(1), 1), nullptr);
+
+  controller->Disable();
+  controller = nullptr;
+  EXPECT_EQ(SceneObjectLookup::Find(static_cast<TypeAlias>(1), 0), nullptr) << "the finder goes with the controller";
+}
+
+TEST_F(SceneWorld, ASecondLinkOfOnePairIsRefusedAndLogged) {
+  platform::SceneObject::Create("SceneInfo")->AddComponent<SceneInfoBehaviour>();
+  AddLinked("first", TypeAlias::Hero, 3);
+  AddLinked("second", TypeAlias::Hero, 3);
+  StartController();
+  const auto links = controller->GetSceneInfoBehaviour()->RefreshSceneObjectLinks();
+  ASSERT_EQ(links.size(), 1u);
+  EXPECT_EQ(links[0]->GetSceneObject()->Name(), "first");
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Scene-object link Hero 3 of 'second' is already taken by 'first': refused"}));
+}
+
+TEST_F(SceneWorld, TheProcessorSettlesOnceUntilPreparedForUnloading) {
+  const auto processor = platform::SceneObject::Create("p")->AddComponent<DefaultSceneProcessor>();
+  const platform::Task first = processor->ProceedSceneLoading();
+  for (int i = 0; i < DefaultSceneProcessor::SettlingFrames; ++i) {
+    EXPECT_FALSE(first.IsCompleted());
+    engine.Tick(0.016f);
+  }
+  EXPECT_TRUE(first.IsCompleted());
+  EXPECT_TRUE(processor->ProceedSceneLoading().IsCompleted());
+  EXPECT_TRUE(processor->PrepareSceneUnloading().IsCompleted());
+  EXPECT_FALSE(processor->ProceedSceneLoading().IsCompleted());
+}
+
+TEST(SceneRecordsTest, HaveTheirExactBytes) {
+  SceneComponent scene;
+  scene.sceneInfo = std::make_shared<SceneInfo>("Game");
+  const Bytes bytes{0xAB, 0x13, 0xF6, 0x03, 0x04, 'G', 'a', 'm', 'e'};
+  EXPECT_EQ(RecordBytes(scene), bytes);
+  EXPECT_EQ(ReadRecord<SceneComponent>(bytes)->sceneInfo->sceneName, "Game");
+
+  const SessionScenes none;
+  const Bytes absent{0xA9, 0x13, 0x00, 0x00};
+  EXPECT_EQ(RecordBytes(none), absent);
+  EXPECT_EQ(ReadRecord<SessionScenes>(absent)->defaultScene, nullptr);
+
+  const Bytes wrong = [] {
+    Bytes made{0xAB, 0x13};
+    const Bytes time = RecordBytes(TimeInfo(1, 2));
+    made.insert(made.end(), time.begin(), time.end());
+    return made;
+  }();
+  EXPECT_THROW(ReadRecord<SceneComponent>(wrong), platform::InvalidCastException);
+
+  EXPECT_EQ(RecordBytes(SceneObjectLink("door")), (Bytes{0x91, 0x13, 0x04, 'd', 'o', 'o', 'r'}));
+}
+
+using SceneFilesTest = AssetWorld;
+
+TEST_F(SceneFilesTest, ABrokenSceneFileIsLoggedAndGivesAnEmptyScene) {
+  Write("scenes/Broken.json", "{\"objects\": [");
+  WriteJson("scenes/Small.json", {{"objects", {{{"name", "a"}, {"active", false}}, {{"name", "b"}}}}, {"extra", 1}});
+  EXPECT_EQ(platform::SceneFiles::RegisterAll(engine.Scenes(), DataPath()), 2);
+  engine.Scenes().LoadSceneAsync("Broken");
+  engine.Tick(0.016f);
+  EXPECT_TRUE(engine.Scenes().ActiveScene()->RootObjects().empty());
+  ASSERT_EQ(log.Errors().size(), 1u);
+
+  log.Clear();
+  engine.Scenes().LoadSceneAsync("Small");
+  engine.Tick(0.016f);
+  const auto roots = engine.Scenes().ActiveScene()->RootObjects();
+  ASSERT_EQ(roots.size(), 2u);
+  EXPECT_FALSE(roots[0]->ActiveSelf());
+  EXPECT_TRUE(roots[1]->ActiveSelf());
+  EXPECT_EQ(log.Errors().size(), 1u) << "the unknown member is reported";
+}
+
+using RepositoryScenes = RepositoryDataWorld;
+
+TEST_F(RepositoryScenes, TheGameSceneHoldsWhatTheStartNeeds) {
+  EXPECT_GE(platform::SceneFiles::RegisterAll(engine.Scenes(), LIFESIM_DATA_DIR), 2);
+  engine.Scenes().LoadSceneAsync("Game");
+  engine.Tick(0.016f);
+  const auto& scenes = engine.Scenes();
+  EXPECT_NE(scenes.FindFirstObjectOfType<SceneInfoBehaviour>(), nullptr);
+  EXPECT_NE(scenes.FindFirstObjectOfType<SceneProcessor>(), nullptr);
+  EXPECT_NE(scenes.FindFirstObjectOfType<ServerTimeController>(), nullptr);
+  const auto input = scenes.FindFirstObjectOfType<InputController>();
+  ASSERT_NE(input, nullptr);
+  EXPECT_NE(input->assetSystemTemp, nullptr);
+  EXPECT_TRUE(log.Errors().empty());
+  engine.Scenes().LoadSceneAsync("Splash");
+  engine.Tick(0.016f);
+  EXPECT_EQ(engine.Scenes().ActiveScene()->Name(), "Splash");
+}
+
+}  // namespace
+}  // namespace core::testing
