@@ -14,8 +14,14 @@
 #include "framework/services/assets/AssetSystemInitializer.h"
 #include "framework/services/assets/GameAssetsDatabaseDataAsset.h"
 #include "framework/services/input/InputController.h"
+#include "framework/services/localization/CommonLocalizationKeys.h"
+#include "framework/services/localization/CommonLocalizationKeysBuilder.h"
 #include "framework/services/localization/DescriptionComponent.h"
 #include "framework/services/localization/DescriptionComponentBuilder.h"
+#include "framework/services/localization/LocalizationController.h"
+#include "framework/services/localization/LocalizationKeys.h"
+#include "framework/services/localization/LocalizationSettings.h"
+#include "framework/services/localization/LocalizationSource.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
 #include "framework/services/progress/ProgressComponent.h"
@@ -43,6 +49,9 @@ void RegisterFrameworkAssetTypes(platform::AssetTypes& types) {
   types.AddJsonDataAsset<ProjectVersion>();
   types.AddJsonDataAsset<GameAssetsDatabaseDataAsset>();
   types.AddJsonDataAsset<AssetLabels>();
+  types.AddJsonDataAsset<LocalizationSettings>();
+  types.AddJsonDataAsset<LocalizationSource>();
+  types.AddJsonDataAsset<LocalizationKeys>();
   types.Add(platform::TypeNameOf<EntityBuilder>(), [](const platform::AssetSource& source) -> std::shared_ptr<platform::EngineObject> {
     auto blueprint = std::make_shared<EntityBuilder>();
     blueprint->ReadDesignerFile(source.Json(), source.Origin());
@@ -69,6 +78,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
   kinds.Add<TimeSystemSettingsBuilder>();
+  kinds.Add<CommonLocalizationKeysBuilder>();
 }
 
 }  // namespace
@@ -86,6 +96,8 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<TimeSystem>();
   registry.Add<TimeSystemSettings>();
   registry.Add<ProgressComponent>();
+  registry.Add<CommonLocalizationKeys>();
+  registry.Add<LocalizationController>();
 }
 
 void UseServiceTypes() {
