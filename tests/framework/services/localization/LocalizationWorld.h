@@ -22,7 +22,7 @@ namespace core::testing {
 // controller once it is started.
 class LocalizationWorld : public AssetWorld {
  protected:
-  LocalizationWorld() {
+  explicit LocalizationWorld(std::filesystem::path dataFolder = {}) : AssetWorld(std::move(dataFolder)) {
     DimensionsUtility::SetSource(DimensionName::Application, [this] { return application; });
     DimensionsUtility::SetBrokerSource(DimensionName::Application, [this] { return broker; });
     Dimension::SetCurrent(application);
