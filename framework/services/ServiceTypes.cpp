@@ -5,6 +5,7 @@
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/foundation/utilities/ProjectVersion.h"
 #include "framework/services/ServiceTypes.h"
+#include "framework/services/application/ApplicationState.h"
 #include "framework/services/assets/AssetBundleCacheCreator.h"
 #include "framework/services/assets/AssetCacheCreator.h"
 #include "framework/services/assets/AssetLabels.h"
@@ -85,6 +86,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
 
 void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
+  registry.Add<ApplicationState>();
   registry.Add<NameComponent>();
   registry.Add<DescriptionComponent>();
   registry.Add<TimeInfo>();
