@@ -7,6 +7,10 @@
 #include "framework/services/ServiceTypes.h"
 #include "framework/services/application/ApplicationState.h"
 #include "framework/services/assets/AssetBundleCacheCreator.h"
+#include "framework/services/session/EntitiesComponent.h"
+#include "framework/services/session/EntitiesComponentBuilder.h"
+#include "framework/services/session/SessionController.h"
+#include "framework/services/session/SessionStateComponent.h"
 #include "framework/services/assets/AssetCacheCreator.h"
 #include "framework/services/assets/AssetLabels.h"
 #include "framework/services/assets/AssetPool.h"
@@ -80,6 +84,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   RegisterStatBuilders(kinds);
   kinds.Add<TimeSystemSettingsBuilder>();
   kinds.Add<CommonLocalizationKeysBuilder>();
+  kinds.Add<EntitiesComponentBuilder>();
 }
 
 }  // namespace
@@ -87,6 +92,9 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
 void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
   registry.Add<ApplicationState>();
+  registry.Add<SessionStateComponent>();
+  registry.Add<EntitiesComponent>();
+  registry.Add<SessionController>();
   registry.Add<NameComponent>();
   registry.Add<DescriptionComponent>();
   registry.Add<TimeInfo>();

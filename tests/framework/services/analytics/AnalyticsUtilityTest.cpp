@@ -2,6 +2,10 @@
 
 #include "framework/services/analytics/AnalyticsEventHandlerBase.h"
 #include "framework/services/analytics/AnalyticsUtility.h"
+#include "framework/services/analytics/SendAutoEvent.h"
+#include "framework/services/statemachine/SequenceSSM.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/RecordingAnalyticsSink.h"
 
 namespace core {
 namespace {
@@ -45,6 +49,20 @@ TEST(AnalyticsUtilityTest, AnEventSendsItselfAndNamesItsClass) {
   event.AutoLog();
   EXPECT_EQ(event.sent, 1);
   EXPECT_EQ(event.ToString(), "[core::(anonymous namespace)::SampleEvent]");
+}
+
+class CountedEvent final : public AnalyticsEventHandlerBase {
+ protected:
+  void InnerAutoLog() override { platform::Analytics::NewDesignEvent("Counted"); }
+};
+
+TEST(AnalyticsUtilityTest, TheSendingStateSendsANewEventAndCompletes) {
+  const auto recording = std::make_shared<platform::RecordingAnalyticsSink>();
+  platform::Analytics::Use(recording);
+  EXPECT_TRUE(SequenceSSM::CreateAndRun({std::make_shared<SendAutoEvent<CountedEvent>>(), std::make_shared<SendAutoEvent<CountedEvent>>()})
+                  ->IsCompleted());
+  platform::Analytics::Use(nullptr);
+  EXPECT_EQ(recording->EventIds(), (std::vector<std::string>{"Counted", "Counted"}));
 }
 
 }  // namespace

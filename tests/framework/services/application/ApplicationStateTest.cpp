@@ -8,6 +8,9 @@
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/foundation/serialization/RunningVersion.h"
 #include "framework/services/application/ApplicationState.h"
+#include "framework/services/application/SaveApplicationState.h"
+#include "framework/services/statemachine/SequenceSSM.h"
+#include "platform/core/LogCapture.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
 #include "platform/engine/Engine.h"
@@ -56,8 +59,8 @@ TEST_F(ApplicationStateTest, TheFileHoldsTheApplicationDimensionAndReadsBack) {
 
   const auto path = ApplicationState::UserDataPath();
   EXPECT_EQ(path, temp.Path() / "user" / "userData.dat");
-  std::filesystem::create_directories(path.parent_path());
-  BinarySerializerRuntime::SaveToFile(path, *state);
+  ApplicationState::SetCurrent(state);
+  EXPECT_TRUE(SequenceSSM::CreateAndRun({std::make_shared<SaveApplicationState>()})->IsCompleted());
   EXPECT_EQ(platform::FileSystem::ReadAllBytes(path), GoldenFile);
 
   const auto read = BinarySerializerRuntime::LoadFromFile<ApplicationState>(path);
@@ -66,6 +69,20 @@ TEST_F(ApplicationStateTest, TheFileHoldsTheApplicationDimensionAndReadsBack) {
   EXPECT_EQ(read->Application()->GetEntityById(10000)->Type(), TypeAlias::LocalizationController);
   EXPECT_EQ(read->Temp()->EntitiesCount(), 0);
   EXPECT_EQ(read->Temp()->GetDimensionName(), DimensionName::AppTemp);
+}
+
+TEST_F(ApplicationStateTest, WithoutAStateNothingIsWrittenAndDeleteRemovesTheFile) {
+  platform::LogCapture log;
+  EXPECT_FALSE(SaveApplicationState::Save());
+  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_TRUE(SequenceSSM::CreateAndRun({std::make_shared<SaveApplicationState>()})->IsFailed());
+  EXPECT_FALSE(std::filesystem::exists(ApplicationState::UserDataPath()));
+
+  ApplicationState::SetCurrent(std::make_shared<ApplicationState>());
+  EXPECT_TRUE(SaveApplicationState::Save());
+  EXPECT_TRUE(std::filesystem::exists(ApplicationState::UserDataPath()));
+  SaveApplicationState::Delete();
+  EXPECT_FALSE(std::filesystem::exists(ApplicationState::UserDataPath()));
 }
 
 TEST_F(ApplicationStateTest, AnotherDimensionInItsPlaceIsNoApplicationState) {
