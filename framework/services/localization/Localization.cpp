@@ -57,7 +57,7 @@ std::string Localization::Localize(const std::string& key, const Tokens& tokens)
   if (!system) {
     if (!ReportedNoSystem()) {
       ReportedNoSystem() = true;
-      platform::Log::Error(fmt::format("No localization system yet: \"{}\" and every later text show their keys", key));
+      platform::Log::Warning(fmt::format("No localization system yet: \"{}\" and every later text show their keys", key));
     }
     return key;
   }

@@ -19,7 +19,8 @@ class Localization {
   static constexpr int MaxNestingDepth = 8;
 
   static std::shared_ptr<ILocalizationSystem> Current();
-  // The key itself, logged once, while there is no system. A lookup whose nesting passes
+  // The key itself while there is no system (a warning, once: texts asked before the start-up has
+  // made the controller show their keys or default texts). A lookup whose nesting passes
   // MaxNestingDepth is logged and answers its outermost key.
   static std::string Localize(const std::string& key, const Tokens& tokens = {});
   static std::string ToKey(const std::string& content) { return "{" + content + "}"; }

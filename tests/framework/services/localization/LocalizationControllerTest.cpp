@@ -131,7 +131,7 @@ TEST_F(LocalizationControllerTest, WithoutAnySourceAKeyIsItsTextAndTheGapIsLogge
 TEST_F(LocalizationControllerTest, WithoutASystemAKeyIsItsTextAndTheGapIsLoggedOnce) {
   EXPECT_EQ(Localization::Localize("Early"), "Early");
   EXPECT_EQ(Localization::Localize("Early too"), "Early too");
-  EXPECT_EQ(log.Errors().size(), 1u);
+  EXPECT_EQ(log.Warnings().size(), 1u);
 }
 
 TEST_F(LocalizationControllerTest, CyclesStopWithTheKey) {
