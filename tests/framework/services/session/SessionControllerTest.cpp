@@ -26,10 +26,10 @@ using nlohmann::json;
 class SessionControllerTest : public AssetWorld {
  protected:
   SessionControllerTest() {
-    for (const auto& [name, slot] : {std::pair{DimensionName::Game, &game}, std::pair{DimensionName::GameTemp, &gameTemp}}) {
-      DimensionsUtility::SetSource(name, [slot] { return *slot; });
+    DimensionsUtility::SetSource(DimensionName::Game, [this] { return game; });
+    DimensionsUtility::SetSource(DimensionName::GameTemp, [this] { return gameTemp; });
+    for (const DimensionName name : {DimensionName::Game, DimensionName::GameTemp})
       DimensionsUtility::SetBrokerSource(name, [this] { return broker; });
-    }
     Dimension::SetCurrent(game);
     platform::Analytics::Use(analytics);
     RunningSession::SetControllerSource([this] { return session; });
