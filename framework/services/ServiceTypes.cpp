@@ -21,14 +21,18 @@
 #include "framework/services/input/InputController.h"
 #include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/services/localization/CommonLocalizationKeysBuilder.h"
+#include "framework/services/localization/CompositeLocalizableText.h"
 #include "framework/services/localization/DescriptionComponent.h"
 #include "framework/services/localization/DescriptionComponentBuilder.h"
 #include "framework/services/localization/LocalizationController.h"
+#include "framework/services/localization/LocalizationDraftBehaviour.h"
 #include "framework/services/localization/LocalizationKeys.h"
 #include "framework/services/localization/LocalizationSettings.h"
 #include "framework/services/localization/LocalizationSource.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
+#include "framework/services/localization/RichTextLocalized.h"
+#include "framework/services/localization/StaticLocalizableText.h"
 #include "framework/services/progress/ProgressComponent.h"
 #include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
@@ -73,6 +77,10 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<AssetCacheCreator>("AssetCacheCreator");
   kinds.Add<AssetPoolCreator>("AssetPoolCreator");
   kinds.Add<InputController>("InputController");
+  kinds.Add<StaticLocalizableText>("StaticLocalizableText");
+  kinds.Add<CompositeLocalizableText>("CompositeLocalizableText");
+  kinds.Add<RichTextLocalized>("RichTextLocalized");
+  kinds.Add<LocalizationDraftBehaviour>("LocalizationDraftBehaviour");
   kinds.Add<ServerTimeController>("ServerTimeController");
   kinds.Add<TimeCounter>("TimeCounter");
 }
