@@ -4,8 +4,16 @@
 #include <system_error>
 
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "framework/foundation/serialization/BinarySerializerRuntime.h"
+#include "framework/services/application/ApplicationState.h"
+#include "framework/services/application/SaveApplicationState.h"
+#include "framework/services/ServiceTypes.h"
 #include "game/spine/App.h"
+#include "platform/analytics/Analytics.h"
+#include "platform/analytics/FileAnalyticsSink.h"
+#include "platform/analytics/NullAnalyticsSink.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/application/ApplicationFolders.h"
 #include "platform/engine/application/CommandLineOptions.h"
@@ -21,6 +29,19 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   return error ? std::filesystem::path(argv0) : path;
 }
 
+// The application's own state from "userData.dat", or a new one when there is none yet. A file that
+// cannot be read is reported and replaced by a new state at the next save.
+std::shared_ptr<core::ApplicationState> LoadApplicationState() {
+  const auto path = core::ApplicationState::UserDataPath();
+  if (!std::filesystem::exists(path)) return std::make_shared<core::ApplicationState>();
+  try {
+    if (auto state = core::BinarySerializerRuntime::LoadFromFile<core::ApplicationState>(path)) return state;
+  } catch (const std::exception& error) {
+    platform::Log::Error(std::string("The application state in ") + path.string() + " cannot be read: " + error.what());
+  }
+  return std::make_shared<core::ApplicationState>();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -32,6 +53,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Building the registry first makes a duplicate alias fail at start-up rather than mid-game.
+  core::UseServiceTypes();
   core::TypeUtilities::Registry();
 
   platform::Engine engine;
@@ -40,9 +62,19 @@ int main(int argc, char** argv) {
   platform::Preferences::Use(std::make_shared<platform::FilePreferencesStore>(
       engine.Application().PersistentDataPath() / platform::FilePreferencesStore::FileName));
 
+  const auto& userDir = engine.Application().PersistentDataPath();
+  if (options.noAnalytics)
+    platform::Analytics::Use(std::make_shared<platform::NullAnalyticsSink>());
+  else
+    platform::Analytics::Use(std::make_shared<platform::FileAnalyticsSink>(userDir / std::string(platform::FileAnalyticsSink::FileName)));
+  core::ApplicationState::SetCurrent(LoadApplicationState());
+  core::SaveApplicationState::Save();
+
   const int version = project::App::Version();
   std::printf("LifeSim %d.%d.%d\n", version / 10000, version / 100 % 100, version % 100);
 
+  core::ApplicationState::SetCurrent(nullptr);
+  platform::Analytics::Use(nullptr);
   platform::Preferences::Use(nullptr);
   return 0;
 }

@@ -1,6 +1,7 @@
 #include "framework/ui/UiTypes.h"
 
 #include "framework/services/ServiceTypes.h"
+#include "framework/ui/localization/RichLocalizableText.h"
 #include "framework/ui/text/ColorsLibrary.h"
 #include "framework/ui/text/LibraryColorPicker.h"
 #include "framework/ui/text/PaletteColorPicker.h"
@@ -20,6 +21,7 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<LibraryColorPicker>("LibraryColorPicker");
   kinds.Add<PaletteColorPicker>("PaletteColorPicker");
   kinds.Add<platform::TweenAnimation>("TweenAnimation");
+  kinds.Add<RichLocalizableText>("RichLocalizableText");
 }
 
 }  // namespace

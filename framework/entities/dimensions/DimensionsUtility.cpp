@@ -6,8 +6,10 @@
 
 #include "framework/entities/core/DimensionNameText.h"
 #include "framework/entities/core/Entity.h"
+#include "framework/entities/core/InitializedComponent.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/Log.h"
 #include "platform/reactive/MessageBroker.h"
 
 namespace core {
@@ -79,6 +81,19 @@ std::shared_ptr<Dimension> DimensionsUtility::RequireDimension(const Entity& ent
     throw platform::InvalidOperationException(
         fmt::format("{} has no live dimension to act in", entity.ToString()));
   return dimension;
+}
+
+std::shared_ptr<Entity> DimensionsUtility::CopyToDimension(const Entity& entity, DimensionName name) {
+  if (entity.GetDimensionName() == name) {
+    platform::Log::Error(fmt::format("Нельзя скопировать {} в {}, исходная сущность уже там", entity.ToString(), ToString(name)));
+    return nullptr;
+  }
+  const auto target = GetDimension(name);
+  if (!target) throw platform::InvalidOperationException(fmt::format("No {} dimension to copy {} into", ToString(name), entity.ToString()));
+  const auto copy = target->CreateEntity(&entity);
+  if (!copy) return nullptr;
+  if (const auto initialized = copy->Get<InitializedComponent>()) initialized->firstTimeInitialization = true;
+  return copy;
 }
 
 std::shared_ptr<platform::MessageBroker> DimensionsUtility::GetDimensionBroker(DimensionName name) {

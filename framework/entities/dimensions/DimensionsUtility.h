@@ -38,6 +38,12 @@ class DimensionsUtility {
   // As GetDimension, but a name without a dimension (Test) raises InvalidOperationException too.
   static std::shared_ptr<Dimension> RequireDimension(const Entity& entity);
 
+  // A clone of the entity added to the named dimension (its name, a new guid), without any controller;
+  // an initialization record in the copy is marked first-time, so the copy runs the created path.
+  // The entity's own dimension logs "Нельзя скопировать {0} в {1}, исходная сущность уже там" and
+  // gives nothing.
+  static std::shared_ptr<Entity> CopyToDimension(const Entity& entity, DimensionName name);
+
   // The broker of one of the four worlds; a name without an installed broker raises
   // InvalidOperationException, any other name ArgumentOutOfRangeException for "dimensionName" with
   // "Нет MessageBroker для этого измерения".

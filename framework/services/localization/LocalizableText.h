@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/services/localization/ILocalizableContent.h"
 #include "framework/services/localization/ILocalizationKeysSource.h"
 #include "framework/services/localization/Token.h"
 #include "platform/core/JsonFields.h"
@@ -10,13 +11,13 @@ namespace core {
 
 // A localization key with a default text. While the source lacks the key and the text defines it,
 // the default text is shown, so new texts can be written in the data before the sources carry them.
-class LocalizableText final : public platform::JsonFields {
+class LocalizableText final : public ILocalizableContent, public platform::JsonFields {
  public:
   LocalizableText() = default;
   LocalizableText(std::string localizationKey, std::string tempValue, bool defineNewKey = false)
       : defineNewKey(defineNewKey), localizationKey(std::move(localizationKey)), tempValue(std::move(tempValue)) {}
 
-  std::string Localize(const Tokens& tokens = {}) const;
+  std::string Localize(const Tokens& tokens = {}) const override;
   const std::string& LocalizationKey() const { return localizationKey; }
   LocalizationKeyValuePair LocalizationKeyValue() const { return {localizationKey, tempValue}; }
 

@@ -10,6 +10,7 @@ namespace {
 
 constexpr std::string_view DataDirFlag = "--data-dir";
 constexpr std::string_view UserDirFlag = "--user-dir";
+constexpr std::string_view NoAnalyticsFlag = "--no-analytics";
 
 }  // namespace
 
@@ -17,6 +18,10 @@ CommandLineOptions CommandLineOptions::Parse(std::span<const std::string> argume
   CommandLineOptions options;
   for (std::size_t i = 0; i < arguments.size(); ++i) {
     const std::string_view argument = arguments[i];
+    if (argument == NoAnalyticsFlag) {
+      options.noAnalytics = true;
+      continue;
+    }
     std::optional<std::filesystem::path>* target = nullptr;
     std::string_view flag;
     for (const auto& [name, slot] : {std::pair{DataDirFlag, &options.dataDir}, std::pair{UserDirFlag, &options.userDir}}) {

@@ -92,6 +92,8 @@ TEST(CommandLineOptionsTest, ParsesBothFormsAndKeepsOtherArguments) {
   EXPECT_EQ(options.dataDir, std::filesystem::path("d2"));
   EXPECT_EQ(options.userDir, std::filesystem::path("u"));
   EXPECT_EQ(options.otherArguments, (std::vector<std::string>{"-x", "file"}));
+  EXPECT_FALSE(options.noAnalytics);
+  EXPECT_TRUE(CommandLineOptions::Parse(std::vector<std::string>{"--no-analytics"}).noAnalytics);
 
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--user-dir"},
                                               std::vector<std::string>{"--data-dir="},

@@ -106,7 +106,8 @@ TEST_F(RepositoryDataTest, BlueprintsBuildEntitiesThroughTheirAncestors) {
   EXPECT_EQ(npc->BlueprintId(), "Npc");
   EXPECT_EQ(npc->Get<TestComponent>()->testString, "neighbour");
   EXPECT_EQ(npc->GetShared<PictureComponent>()->picture->Location(), "pictures/person.png");
-  EXPECT_TRUE(log.Empty()) << log.Errors().front();
+  // No localization runs here: the names above are their default texts, which is warned of once.
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 TEST_F(RepositoryDataTest, TheFactoryBuildsFromABlueprintId) {

@@ -1,0 +1,28 @@
+#include "platform/core/GuidText.h"
+
+#include <array>
+#include <cstdint>
+#include <random>
+
+namespace platform {
+
+std::string GuidText::NewN() {
+  static std::random_device device;
+  std::array<std::uint8_t, 16> bytes{};
+  for (std::size_t i = 0; i < bytes.size(); i += 4) {
+    const std::uint32_t word = device();
+    for (std::size_t j = 0; j < 4; ++j) bytes[i + j] = static_cast<std::uint8_t>(word >> (8 * j));
+  }
+  bytes[6] = static_cast<std::uint8_t>((bytes[6] & 0x0F) | 0x40);  // version 4
+  bytes[8] = static_cast<std::uint8_t>((bytes[8] & 0x3F) | 0x80);  // RFC 4122 variant
+  static constexpr char Digits[] = "0123456789abcdef";
+  std::string text;
+  text.reserve(32);
+  for (const std::uint8_t byte : bytes) {
+    text.push_back(Digits[byte >> 4]);
+    text.push_back(Digits[byte & 0x0F]);
+  }
+  return text;
+}
+
+}  // namespace platform
