@@ -12,6 +12,7 @@
 #include "platform/engine/application/SystemUrlOpener.h"
 #include "platform/engine/preferences/FilePreferencesStore.h"
 #include "platform/engine/preferences/Preferences.h"
+#include "platform/gameservices/GameServices.h"
 
 namespace {
 
@@ -39,10 +40,14 @@ int main(int argc, char** argv) {
   engine.Application().SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
   platform::Preferences::Use(std::make_shared<platform::FilePreferencesStore>(
       engine.Application().PersistentDataPath() / platform::FilePreferencesStore::FileName));
+  // The desktop has no platform game services: cloud saves work only against a folder named by a setting.
+  platform::GameServices::UseDesktop(options.cloudDir);
 
   const int version = project::App::Version();
   std::printf("LifeSim %d.%d.%d\n", version / 10000, version / 100 % 100, version % 100);
 
+  platform::GameServices::Use(nullptr);
+  platform::GameServices::UseGameCentre(nullptr);
   platform::Preferences::Use(nullptr);
   return 0;
 }
