@@ -19,6 +19,7 @@
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/localization/NameComponentBuilder.h"
 #include "framework/services/progress/ProgressComponent.h"
+#include "framework/services/saves/GameState.h"
 #include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
 #include "framework/services/time/DateTimeComponentBuilder.h"
@@ -75,6 +76,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
 
 void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
+  registry.Add<GameState>();
   registry.Add<NameComponent>();
   registry.Add<DescriptionComponent>();
   registry.Add<TimeInfo>();

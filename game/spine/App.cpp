@@ -1,6 +1,7 @@
 #include "game/spine/App.h"
 
 #include "framework/foundation/serialization/RunningVersion.h"
+#include "framework/services/cloud/CloudSaveControllers.h"
 
 namespace project {
 
@@ -24,5 +25,11 @@ core::VersionsController& App::InitializeVersions() {
 }
 
 std::shared_ptr<core::VersionsController> App::GetVersionsController() { return Controller(); }
+
+std::shared_ptr<core::AndroidPlayGamesServicesController> App::AndroidPlayGamesServices() {
+  return core::CloudSaveControllers::AndroidPlayGamesServices();
+}
+
+std::shared_ptr<core::ISocialController> App::Social() { return core::CloudSaveControllers::Social(); }
 
 }  // namespace project

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/services/cloud/AndroidPlayGamesServicesController.h"
+#include "framework/services/cloud/ISocialController.h"
 #include "framework/services/versions/VersionsController.h"
 
 namespace project {
@@ -18,6 +20,10 @@ class App {
   static core::VersionsController& InitializeVersions();
   // Nothing before InitializeVersions.
   static std::shared_ptr<core::VersionsController> GetVersionsController();
+
+  // The cloud-save controllers, kept by the framework's states (nothing until a flow makes them).
+  static std::shared_ptr<core::AndroidPlayGamesServicesController> AndroidPlayGamesServices();
+  static std::shared_ptr<core::ISocialController> Social();
 };
 
 }  // namespace project
