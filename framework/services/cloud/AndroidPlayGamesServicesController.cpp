@@ -1,6 +1,8 @@
 #include "framework/services/cloud/AndroidPlayGamesServicesController.h"
 
+#include "framework/foundation/utilities/DateTimeText.h"
 #include "framework/services/cloud/CloudSaveClock.h"
+#include "framework/services/time/ServerTimeSource.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/gameservices/SignInResult.h"
 
@@ -45,7 +47,7 @@ void AndroidPlayGamesServicesController::SignOut() {
 void AndroidPlayGamesServicesController::CreateAutosave(std::vector<std::uint8_t> data, TimeSpan totalPlaytime, bool ignoreInterval,
                                                         bool forceOverride) {
   if (!signedIn.Value() || !savedGameClient) return;
-  const DateTime serverTime = CloudSaveClock::ServerTime();
+  const DateTime serverTime = ServerTimeSource::Now();
   const double monotonic = CloudSaveClock::Monotonic();
   if (!ignoreInterval && lastCloudSaveMonotonic && monotonic - *lastCloudSaveMonotonic < cloudSavesInterval.TotalSeconds()) return;
   std::weak_ptr<AndroidPlayGamesServicesController> weak = weak_from_this();
@@ -64,7 +66,7 @@ void AndroidPlayGamesServicesController::CreateAutosave(std::vector<std::uint8_t
 void AndroidPlayGamesServicesController::Commit(const std::shared_ptr<platform::ISavedGameClient>& client,
                                                 const platform::SavedGameMetadata& opened, std::vector<std::uint8_t> data,
                                                 TimeSpan totalPlaytime, DateTime serverTime, double monotonic) {
-  const platform::SavedGameMetadataUpdate update{totalPlaytime.Ticks(), CloudSaveClock::InvariantGeneralText(serverTime)};
+  const platform::SavedGameMetadataUpdate update{totalPlaytime.Ticks(), DateTimeText::InvariantGeneral(serverTime)};
   std::weak_ptr<AndroidPlayGamesServicesController> weak = weak_from_this();
   client->CommitUpdate(opened, update, std::move(data), [weak, serverTime, monotonic](SavedGameRequestStatus, const platform::SavedGameMetadata&) {
     // Whatever the answer: a failed copy waits the interval too.

@@ -11,7 +11,7 @@
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/foundation/serialization/RunningVersion.h"
-#include "framework/services/cloud/CloudSaveClock.h"
+#include "framework/services/time/ServerTimeSource.h"
 #include "framework/services/cloud/CloudSaveControllers.h"
 #include "framework/services/saves/GameState.h"
 #include "framework/services/saves/ISaveMeta.h"
@@ -35,10 +35,10 @@ class CloudSaveFixture : public ::testing::Test {
   CloudSaveFixture() {
     RunningVersion::Set(RunningVersionNumber);
     platform::Preferences::Use(std::make_shared<platform::MemoryPreferencesStore>());
-    CloudSaveClock::SetServerTimeSource([this] { return serverTime; });
+    ServerTimeSource::SetSource([this] { return serverTime; });
   }
   ~CloudSaveFixture() override {
-    CloudSaveClock::SetServerTimeSource(nullptr);
+    ServerTimeSource::SetSource(nullptr);
     CloudSaveControllers::SetAndroidPlayGamesServices(nullptr);
     CloudSaveControllers::SetSocial(nullptr);
     platform::Preferences::Use(nullptr);
