@@ -5,6 +5,7 @@
 
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "game/spine/App.h"
+#include "game/spine/SpineTypes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/application/ApplicationFolders.h"
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   // Building the registry first makes a duplicate alias fail at start-up rather than mid-game.
+  project::UseSpineTypes();
   core::TypeUtilities::Registry();
 
   platform::Engine engine;

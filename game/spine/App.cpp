@@ -2,10 +2,16 @@
 
 #include "framework/foundation/serialization/RunningVersion.h"
 #include "framework/services/cloud/CloudSaveControllers.h"
+#include "game/spine/saves/AllSavesController.h"
 
 namespace project {
 
 namespace {
+
+std::shared_ptr<AllSavesController>& Saves() {
+  static std::shared_ptr<AllSavesController> controller;
+  return controller;
+}
 
 std::shared_ptr<core::VersionsController>& Controller() {
   static std::shared_ptr<core::VersionsController> controller;
@@ -31,5 +37,9 @@ std::shared_ptr<core::AndroidPlayGamesServicesController> App::AndroidPlayGamesS
 }
 
 std::shared_ptr<core::ISocialController> App::Social() { return core::CloudSaveControllers::Social(); }
+
+std::shared_ptr<AllSavesController> App::GetAllSavesController() { return Saves(); }
+
+void App::SetAllSavesController(std::shared_ptr<AllSavesController> controller) { Saves() = std::move(controller); }
 
 }  // namespace project

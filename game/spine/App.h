@@ -9,6 +9,8 @@
 
 namespace project {
 
+class AllSavesController;
+
 // The application root. For now it answers the running version; the start-up sequence grows here.
 class App {
  public:
@@ -24,6 +26,10 @@ class App {
   // The cloud-save controllers, kept by the framework's states (nothing until a flow makes them).
   static std::shared_ptr<core::AndroidPlayGamesServicesController> AndroidPlayGamesServices();
   static std::shared_ptr<core::ISocialController> Social();
+
+  // The list of saves, made at start-up; nothing before.
+  static std::shared_ptr<AllSavesController> GetAllSavesController();
+  static void SetAllSavesController(std::shared_ptr<AllSavesController> controller);
 };
 
 }  // namespace project

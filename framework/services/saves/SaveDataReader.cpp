@@ -14,11 +14,15 @@
 
 namespace core {
 
-SaveDataReader::MetaInfo SaveDataReader::ReadMeta(std::span<const std::uint8_t> bytes) {
+std::shared_ptr<Entity> SaveDataReader::ReadMetaEntity(std::span<const std::uint8_t> bytes) {
   BinaryReader reader(bytes);
   SerializationContext header = BinarySerializerRuntime::ReadSerializationContext(reader);
+  return BinarySerializerRuntime::Deserialize<Entity>(reader, &header);
+}
+
+SaveDataReader::MetaInfo SaveDataReader::ReadMeta(std::span<const std::uint8_t> bytes) {
   MetaInfo meta;
-  meta.entity = BinarySerializerRuntime::Deserialize<Entity>(reader, &header);
+  meta.entity = ReadMetaEntity(bytes);
   const auto version = meta.entity->Get<VersionComponent>();
   const auto played = meta.entity->Get<TimeSpanComponent>();
   if (!version || !played) throw platform::SerializationException("The save's meta entity has no version or no time played");

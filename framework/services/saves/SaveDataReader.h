@@ -24,6 +24,8 @@ class SaveDataReader {
     TimeSpan totalTimePlayed;
   };
 
+  // The meta entity behind the header, whatever follows it; raises when there is none.
+  static std::shared_ptr<Entity> ReadMetaEntity(std::span<const std::uint8_t> bytes);
   // The meta entity behind the header, with its version and total time played; raises when the
   // bytes hold no such entity or it lacks either component.
   static MetaInfo ReadMeta(std::span<const std::uint8_t> bytes);
