@@ -81,12 +81,22 @@ class SavesFixture : public ::testing::Test {
 
   // A save file's bytes as the game writes them, with the given time played and version.
   static Bytes SaveBytes(int hoursPlayed, core::VersionComponent version = {1, 2, 3}, int entities = 1) {
-    core::Entity meta;
-    meta.AddOrReplace(std::make_shared<core::VersionComponent>(version));
-    meta.AddOrReplace(std::make_shared<core::TimeSpanComponent>(core::TimeSpan::FromHours(hoursPlayed)));
+    const core::Entity meta = Meta(hoursPlayed, version);
     core::GameState state;
     for (int i = 0; i < entities; ++i) state.general->AddEntity(std::make_shared<core::Entity>());
     return core::BinarySerializerRuntime::GetBytes({&meta, &state});
+  }
+
+  static core::Entity Meta(int hoursPlayed, core::VersionComponent version = {1, 2, 3}) {
+    core::Entity meta;
+    meta.AddOrReplace(std::make_shared<core::VersionComponent>(version));
+    meta.AddOrReplace(std::make_shared<core::TimeSpanComponent>(core::TimeSpan::FromHours(hoursPlayed)));
+    return meta;
+  }
+  // Where the game state begins in SaveBytes of that time played and version.
+  static std::size_t MetaLength(int hoursPlayed, core::VersionComponent version = {1, 2, 3}) {
+    const core::Entity meta = Meta(hoursPlayed, version);
+    return core::BinarySerializerRuntime::GetBytes({&meta}).size();
   }
 
   testsupport::TempFolder folder;
