@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -233,6 +234,28 @@ TEST_F(LoadingSavesTest, AProcessKilledWhileSavingLeavesALoadableFile) {
     EXPECT_EQ(saves->SaveControllers().size(), 1u) << "a temporary file left behind is never listed";
     EXPECT_FALSE(Load(saves->AutoSave()).has_value());
   }
+}
+
+// The save-file fuzz corpus starts from files the game writes; LIFESIM_WRITE_FUZZ_SEEDS rewrites them.
+TEST_F(LoadingSavesTest, TheFuzzSeedsAreSavesTheGameWrote) {
+  const std::filesystem::path seeds = std::filesystem::path(LIFESIM_TEST_FIXTURES) / "fuzz" / "save_file" / "seeds";
+  if (std::getenv("LIFESIM_WRITE_FUZZ_SEEDS")) {
+    auto game = std::make_shared<core::GameState>();
+    for (int i = 0; i < 3; ++i) game->general->AddEntity(std::make_shared<core::Entity>());
+    Game::SetGameState(game);
+    ASSERT_TRUE(RunStates({std::make_shared<CreateAutoSaveState>(false, false)}).completed);
+    const Bytes autosave = platform::FileSystem::ReadAllBytes(SavesFolder() / "autosave.sav");
+    std::filesystem::create_directories(seeds);
+    platform::FileSystem::WriteAllBytesAtomic(seeds / "autosave", autosave);
+    platform::FileSystem::WriteAllBytesAtomic(seeds / "newer_version", SaveBytes(1, {2, 0, 0}));
+    platform::FileSystem::WriteAllBytesAtomic(seeds / "cut_in_game_state", Bytes(autosave.begin(), autosave.end() - 5));
+    platform::FileSystem::WriteAllBytesAtomic(seeds / "cut_in_meta", Bytes(autosave.begin(), autosave.begin() + 20));
+    platform::FileSystem::WriteAllBytesAtomic(seeds / "empty", Bytes{});
+  }
+  const Bytes autosave = platform::FileSystem::ReadAllBytes(seeds / "autosave");
+  const auto [meta, state] = core::SaveDataReader::ReadSave(autosave);
+  EXPECT_EQ(meta->Type(), core::TypeAlias::SaveController);
+  EXPECT_EQ(state->general->EntitiesCount(), 3);
 }
 
 }  // namespace
