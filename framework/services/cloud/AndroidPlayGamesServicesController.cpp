@@ -2,7 +2,7 @@
 
 #include "framework/foundation/utilities/DateTimeText.h"
 #include "framework/services/cloud/CloudSaveClock.h"
-#include "framework/services/time/ServerTimeSource.h"
+#include "framework/services/time/ServerTime.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/gameservices/SignInResult.h"
 
@@ -47,7 +47,7 @@ void AndroidPlayGamesServicesController::SignOut() {
 void AndroidPlayGamesServicesController::CreateAutosave(std::vector<std::uint8_t> data, TimeSpan totalPlaytime, bool ignoreInterval,
                                                         bool forceOverride) {
   if (!signedIn.Value() || !savedGameClient) return;
-  const DateTime serverTime = ServerTimeSource::Now();
+  const DateTime serverTime = ServerTime::Now();
   const double monotonic = CloudSaveClock::Monotonic();
   if (!ignoreInterval && lastCloudSaveMonotonic && monotonic - *lastCloudSaveMonotonic < cloudSavesInterval.TotalSeconds()) return;
   std::weak_ptr<AndroidPlayGamesServicesController> weak = weak_from_this();

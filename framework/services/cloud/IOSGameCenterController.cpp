@@ -2,7 +2,7 @@
 
 #include "framework/foundation/utilities/DateTimeText.h"
 #include "framework/services/cloud/CloudSaveClock.h"
-#include "framework/services/time/ServerTimeSource.h"
+#include "framework/services/time/ServerTime.h"
 #include "platform/engine/preferences/Preferences.h"
 #include "platform/gameservices/GameServices.h"
 
@@ -56,7 +56,7 @@ void IOSGameCenterController::CreateAutosave(std::vector<std::uint8_t> data, Tim
   if (!signedIn.Value() || !cloudSavesInited) return;
   // A forced write lifts the play-time guard; it would otherwise never happen.
   if (totalPlaytime < cloudSavePlaytime && !forceOverride) return;
-  const DateTime serverTime = ServerTimeSource::Now();
+  const DateTime serverTime = ServerTime::Now();
   const double monotonic = CloudSaveClock::Monotonic();
   if (!ignoreInterval && lastCloudSaveMonotonic && monotonic - *lastCloudSaveMonotonic < cloudSavesInterval.TotalSeconds()) return;
   std::weak_ptr<IOSGameCenterController> weak = weak_from_this();

@@ -8,7 +8,7 @@
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/services/cloud/AndroidPlayGamesServicesController.h"
 #include "framework/services/statemachine/IStackStateMachine.h"
-#include "framework/services/time/ServerTimeSource.h"
+#include "framework/services/time/ServerTime.h"
 #include "game/spine/App.h"
 #include "game/spine/Game.h"
 #include "game/spine/saves/AllSavesController.h"
@@ -34,7 +34,7 @@ void CreateSaveState::Enter(const core::StackStateMachinePtr& stateMachine) {
   const auto gameState = Game::GameState();
   if (!gameState) return stateMachine->StateFailed(*this);
   const core::TimeSpan totalTimePlayed = SessionPlayTime::TotalTimePlayed();
-  saveController->SetSaveDateTime(core::ServerTimeSource::Now());
+  saveController->SetSaveDateTime(core::ServerTime::Now());
   saveController->SetTotalTimePlayed(totalTimePlayed);
   saveController->SetVersion(ApplicationVersion());
   const std::string fileName = localFileName.empty() ? saveController->SaveName() : localFileName;

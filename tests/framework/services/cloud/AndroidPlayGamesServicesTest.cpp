@@ -95,7 +95,8 @@ TEST_F(AndroidPlayGamesServicesTest, TheIntervalHoldsWritesBackOnTheMonotonicClo
 
   // A load restarts the server time far in the past; the interval still counts real time.
   Pass(40);
-  serverTime = DateTime(1, 1, 1);
+  serverClock->SetLoginTimestamp(DateTime(1, 1, 1));
+  serverClock->UpdateLoginTimestampUpdateTime();
   controller->CreateAutosave(SaveBytes(4), TimeSpan::FromHours(4), false, false);
   Pass();
   EXPECT_EQ(Stored(), TimeSpan::FromHours(4)) << "40 s after the previous";

@@ -11,7 +11,7 @@
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/foundation/serialization/RunningVersion.h"
-#include "framework/services/time/ServerTimeSource.h"
+#include "framework/services/time/ServerTimeController.h"
 #include "framework/services/cloud/CloudSaveControllers.h"
 #include "framework/services/saves/GameState.h"
 #include "framework/services/saves/ISaveMeta.h"
@@ -27,7 +27,8 @@ namespace core::testing {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// A running version of 1.2.3, a manual real-time clock, memory preferences and a cloud folder.
+// A running version of 1.2.3, a manual real-time clock with the scene's server clock on it, memory
+// preferences and a cloud folder.
 class CloudSaveFixture : public ::testing::Test {
  protected:
   static constexpr std::int32_t RunningVersionNumber = 10203;
@@ -35,10 +36,9 @@ class CloudSaveFixture : public ::testing::Test {
   CloudSaveFixture() {
     RunningVersion::Set(RunningVersionNumber);
     platform::Preferences::Use(std::make_shared<platform::MemoryPreferencesStore>());
-    ServerTimeSource::SetSource([this] { return serverTime; });
+    serverClock->SetLoginTimestamp(DateTime(2024, 3, 14, 18, 5, 9));
   }
   ~CloudSaveFixture() override {
-    ServerTimeSource::SetSource(nullptr);
     CloudSaveControllers::SetAndroidPlayGamesServices(nullptr);
     CloudSaveControllers::SetSocial(nullptr);
     platform::Preferences::Use(nullptr);
@@ -47,7 +47,6 @@ class CloudSaveFixture : public ::testing::Test {
   // Real time moves on by the seconds, then the frames run in which the answers arrive.
   void Pass(double seconds = 0, int frames = 4) {
     clock->Advance(seconds);
-    serverTime = serverTime.AddTicks(static_cast<std::int64_t>(seconds * DateTime::TicksPerSecond));
     for (int i = 0; i < frames; ++i) engine.Tick(0);
   }
 
@@ -81,7 +80,8 @@ class CloudSaveFixture : public ::testing::Test {
   testsupport::TempFolder folder;
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
   platform::Engine engine{clock};
-  DateTime serverTime = DateTime(2024, 3, 14, 18, 5, 9);
+  std::shared_ptr<ServerTimeController> serverClock =
+      platform::SceneObject::Create("ServerTime")->AddComponent<ServerTimeController>();
 };
 
 }  // namespace core::testing

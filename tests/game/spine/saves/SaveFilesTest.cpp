@@ -94,12 +94,12 @@ TEST_F(SaveFilesTest, AutosavesReplaceOneFileAndManualSavesAddTheirOwn) {
   ASSERT_TRUE(RunStates({std::make_shared<CreateAutoSaveState>(false, false)}).completed);
   const auto first = saves->AutoSave();
   ASSERT_NE(first, nullptr);
-  now = now.AddTicks(core::TimeSpan::TicksPerMinute);
+  clock->Advance(60);
   ASSERT_TRUE(RunStates({std::make_shared<CreateAutoSaveState>(false, false)}).completed);
   EXPECT_EQ(saves->AutoSave(), first);
   EXPECT_EQ(saves->SaveControllers().size(), 1u);
 
-  now = now.AddTicks(core::TimeSpan::TicksPerMinute);
+  clock->Advance(60);
   ASSERT_TRUE(RunStates({std::make_shared<CreateManualSaveState>()}).completed);
   ASSERT_EQ(saves->SaveControllers().size(), 2u);
   const auto manual = saves->LastManual();

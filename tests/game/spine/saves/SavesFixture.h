@@ -16,7 +16,7 @@
 #include "framework/foundation/serialization/RunningVersion.h"
 #include "framework/services/saves/GameState.h"
 #include "framework/services/statemachine/SequenceSSM.h"
-#include "framework/services/time/ServerTimeSource.h"
+#include "framework/services/time/ServerTimeController.h"
 #include "framework/services/time/TimeSpanComponent.h"
 #include "framework/services/versions/VersionComponent.h"
 #include "game/spine/App.h"
@@ -34,7 +34,8 @@ namespace project::testing {
 using Bytes = std::vector<std::uint8_t>;
 
 // A running version of 1.2.3, a persistent folder of its own, the AppTemp dimension, a running game
-// of one entity, a fixed server time and play time, and the list of saves made at start-up.
+// of one entity, the scene's server clock on a manual clock, a fixed play time, and the list of saves
+// made at start-up.
 class SavesFixture : public ::testing::Test {
  protected:
   SavesFixture() {
@@ -43,7 +44,7 @@ class SavesFixture : public ::testing::Test {
     engine.Application().SetFolders({folder.Path(), LIFESIM_DATA_DIR});
     core::DimensionsUtility::SetSource(core::DimensionName::AppTemp, [this] { return appTemp; });
     core::DimensionsUtility::SetBrokerSource(core::DimensionName::AppTemp, [this] { return broker; });
-    core::ServerTimeSource::SetSource([this] { return now; });
+    serverClock->SetLoginTimestamp(core::DateTime(2024, 3, 5, 14, 7, 9));
     SessionPlayTime::SetSource([this] { return played; });
     auto game = std::make_shared<core::GameState>();
     game->general->AddEntity(std::make_shared<core::Entity>());
@@ -56,7 +57,6 @@ class SavesFixture : public ::testing::Test {
     App::SetAllSavesController(nullptr);
     Game::SetGameState(nullptr);
     SessionPlayTime::SetSource(nullptr);
-    core::ServerTimeSource::SetSource(nullptr);
     core::DimensionsUtility::ClearSources();
     core::RunningVersion::Set(core::RunningVersion::DefaultVersion);
   }
@@ -100,10 +100,12 @@ class SavesFixture : public ::testing::Test {
   }
 
   testsupport::TempFolder folder;
-  platform::Engine engine{std::make_shared<platform::ManualClock>()};
   std::shared_ptr<core::Dimension> appTemp = std::make_shared<core::Dimension>(core::DimensionName::AppTemp);
   std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
-  core::DateTime now = core::DateTime(2024, 3, 5, 14, 7, 9);
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+  platform::Engine engine{clock};
+  std::shared_ptr<core::ServerTimeController> serverClock =
+      platform::SceneObject::Create("ServerTime")->AddComponent<core::ServerTimeController>();
   core::TimeSpan played = core::TimeSpan(2, 30, 0);
   std::shared_ptr<AllSavesController> saves;
 };
