@@ -12,6 +12,7 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/analytics/NullAnalyticsSink.h"
+#include "game/spine/SpineTypes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -20,6 +21,7 @@
 #include "platform/engine/application/SystemUrlOpener.h"
 #include "platform/engine/preferences/FilePreferencesStore.h"
 #include "platform/engine/preferences/Preferences.h"
+#include "platform/gameservices/GameServices.h"
 
 namespace {
 
@@ -54,6 +56,7 @@ int main(int argc, char** argv) {
   }
   // Building the registry first makes a duplicate alias fail at start-up rather than mid-game.
   core::UseServiceTypes();
+  project::UseSpineTypes();
   core::TypeUtilities::Registry();
 
   platform::Engine engine;
@@ -61,6 +64,8 @@ int main(int argc, char** argv) {
   engine.Application().SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
   platform::Preferences::Use(std::make_shared<platform::FilePreferencesStore>(
       engine.Application().PersistentDataPath() / platform::FilePreferencesStore::FileName));
+  // The desktop has no platform game services: cloud saves work only against a folder named by a setting.
+  platform::GameServices::UseDesktop(options.cloudDir);
 
   const auto& userDir = engine.Application().PersistentDataPath();
   if (options.noAnalytics)
@@ -75,6 +80,8 @@ int main(int argc, char** argv) {
 
   core::ApplicationState::SetCurrent(nullptr);
   platform::Analytics::Use(nullptr);
+  platform::GameServices::Use(nullptr);
+  platform::GameServices::UseGameCentre(nullptr);
   platform::Preferences::Use(nullptr);
   return 0;
 }

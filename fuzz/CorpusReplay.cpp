@@ -1,12 +1,15 @@
-// Replays a fuzz corpus through the save-stream harness, so the normal build checks every committed input.
+// Replays a fuzz corpus through a harness, so the normal build checks every committed input.
+#include "fuzz/CorpusReplay.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <vector>
 
-#include "fuzz/SaveStreamFuzzInput.h"
 #include "platform/core/FileSystem.h"
 
-int main(int argc, char** argv) {
+namespace fuzzing {
+
+int ReplayCorpus(int argc, char** argv, void (*harness)(std::span<const std::uint8_t>)) {
   int replayed = 0;
   for (int i = 1; i < argc; ++i) {
     std::vector<std::filesystem::path> inputs;
@@ -17,11 +20,12 @@ int main(int argc, char** argv) {
       inputs.emplace_back(argv[i]);
     }
     for (const auto& input : inputs) {
-      fuzzing::RunSaveStreamInput(platform::FileSystem::ReadAllBytes(input));
+      harness(platform::FileSystem::ReadAllBytes(input));
       ++replayed;
     }
   }
   std::printf("replayed %d inputs\n", replayed);
-  // An empty corpus means the replay checked nothing.
   return replayed > 0 ? 0 : 1;
 }
+
+}  // namespace fuzzing

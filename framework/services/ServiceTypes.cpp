@@ -48,6 +48,7 @@
 #include "framework/services/scenes/SessionScenes.h"
 #include "framework/services/scenes/SessionScenesComponentBuilder.h"
 #include "framework/services/startup/KeepAcrossLoadsBehaviour.h"
+#include "framework/services/saves/GameState.h"
 #include "framework/services/stats/StatTypes.h"
 #include "framework/services/time/DateTimeComponent.h"
 #include "framework/services/time/DateTimeComponentBuilder.h"
@@ -127,6 +128,7 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<SessionStateComponent>();
   registry.Add<EntitiesComponent>();
   registry.Add<SessionController>();
+  registry.Add<GameState>();
   registry.Add<NameComponent>();
   registry.Add<DescriptionComponent>();
   registry.Add<TimeInfo>();

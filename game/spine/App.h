@@ -3,9 +3,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "framework/services/cloud/AndroidPlayGamesServicesController.h"
+#include "framework/services/cloud/ISocialController.h"
 #include "framework/services/versions/VersionsController.h"
 
 namespace project {
+
+class AllSavesController;
 
 // The application root. For now it answers the running version; the start-up sequence grows here.
 class App {
@@ -18,6 +22,14 @@ class App {
   static core::VersionsController& InitializeVersions();
   // Nothing before InitializeVersions.
   static std::shared_ptr<core::VersionsController> GetVersionsController();
+
+  // The cloud-save controllers, kept by the framework's states (nothing until a flow makes them).
+  static std::shared_ptr<core::AndroidPlayGamesServicesController> AndroidPlayGamesServices();
+  static std::shared_ptr<core::ISocialController> Social();
+
+  // The list of saves, made at start-up; nothing before.
+  static std::shared_ptr<AllSavesController> GetAllSavesController();
+  static void SetAllSavesController(std::shared_ptr<AllSavesController> controller);
 };
 
 }  // namespace project

@@ -30,6 +30,16 @@ void WriteFully(int fd, std::span<const std::uint8_t> bytes, const std::filesyst
   }
 }
 
+// The rename is durable only once the folder's entry is on disk. A folder that cannot be synced
+// still holds the whole new file or the whole old one, so a failure here is not an error.
+void SyncFolderOf(const std::filesystem::path& path) {
+  const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> FileSystem::ReadAllBytes(const std::filesystem::path& path) {
@@ -69,6 +79,7 @@ void FileSystem::WriteAllBytesAtomic(const std::filesystem::path& path, std::spa
     std::filesystem::remove(temp);
     throw IOException(message);
   }
+  SyncFolderOf(path);
 }
 
 }  // namespace platform

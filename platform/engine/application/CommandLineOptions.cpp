@@ -11,6 +11,7 @@ namespace {
 constexpr std::string_view DataDirFlag = "--data-dir";
 constexpr std::string_view UserDirFlag = "--user-dir";
 constexpr std::string_view NoAnalyticsFlag = "--no-analytics";
+constexpr std::string_view CloudDirFlag = "--cloud-dir";
 
 }  // namespace
 
@@ -24,7 +25,8 @@ CommandLineOptions CommandLineOptions::Parse(std::span<const std::string> argume
     }
     std::optional<std::filesystem::path>* target = nullptr;
     std::string_view flag;
-    for (const auto& [name, slot] : {std::pair{DataDirFlag, &options.dataDir}, std::pair{UserDirFlag, &options.userDir}}) {
+    for (const auto& [name, slot] : {std::pair{DataDirFlag, &options.dataDir}, std::pair{UserDirFlag, &options.userDir},
+                                      std::pair{CloudDirFlag, &options.cloudDir}}) {
       if (argument == name || (argument.starts_with(name) && argument.size() > name.size() && argument[name.size()] == '=')) {
         target = slot;
         flag = name;

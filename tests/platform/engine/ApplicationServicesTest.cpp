@@ -87,10 +87,12 @@ TEST_F(ApplicationServicesTest, FoldersComeFromTheCommandLineOrRaiseUntilSet) {
 }
 
 TEST(CommandLineOptionsTest, ParsesBothFormsAndKeepsOtherArguments) {
-  const char* argv[] = {"lifesim", "--data-dir", "d1", "-x", "--user-dir=u", "--data-dir=d2", "file"};
-  const CommandLineOptions options = CommandLineOptions::Parse(7, argv);
+  const char* argv[] = {"lifesim", "--data-dir", "d1", "-x", "--user-dir=u", "--data-dir=d2", "file", "--cloud-dir", "c"};
+  const CommandLineOptions options = CommandLineOptions::Parse(9, argv);
   EXPECT_EQ(options.dataDir, std::filesystem::path("d2"));
   EXPECT_EQ(options.userDir, std::filesystem::path("u"));
+  EXPECT_EQ(options.cloudDir, std::filesystem::path("c"));
+  EXPECT_FALSE(CommandLineOptions::Parse(std::vector<std::string>{}).cloudDir.has_value());
   EXPECT_EQ(options.otherArguments, (std::vector<std::string>{"-x", "file"}));
   EXPECT_FALSE(options.noAnalytics);
   EXPECT_TRUE(CommandLineOptions::Parse(std::vector<std::string>{"--no-analytics"}).noAnalytics);

@@ -1,0 +1,29 @@
+#include "game/spine/SpineTypes.h"
+
+#include "framework/foundation/registry/TypeUtilities.h"
+#include "framework/services/ServiceTypes.h"
+#include "game/spine/saves/AllSavesController.h"
+#include "game/spine/saves/PatchesConfig.h"
+#include "game/spine/saves/SaveController.h"
+#include "platform/engine/assets/AssetTypes.h"
+
+namespace project {
+
+namespace {
+
+void RegisterSpineTypes(core::TypeRegistry& registry) {
+  registry.Add<AllSavesController>();
+  registry.Add<SaveController>();
+}
+
+void RegisterSpineAssetTypes(platform::AssetTypes& types) { types.AddJsonDataAsset<PatchesConfig>(); }
+
+}  // namespace
+
+void UseSpineTypes() {
+  core::UseServiceTypes();
+  core::TypeUtilities::AddRegistrar(&RegisterSpineTypes);
+  platform::AssetTypes::AddRegistrar(&RegisterSpineAssetTypes);
+}
+
+}  // namespace project
