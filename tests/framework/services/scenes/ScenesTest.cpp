@@ -6,10 +6,15 @@
 
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/controllers/SceneObjectLookup.h"
+#include "framework/entities/core/Entity.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/services/input/InputController.h"
+#include "framework/entities/controllers/EntityBindingsUtility.h"
+#include "framework/entities/controllers/SceneObjectId.h"
+#include "framework/services/scenes/CreateEntitiesFromSceneObjectsState.h"
 #include "framework/services/scenes/DefaultSceneProcessor.h"
+#include "framework/services/scenes/SceneObjectEntityCreator.h"
 #include "framework/services/scenes/RefreshSceneObjectLinksState.h"
 #include "framework/services/scenes/SceneComponent.h"
 #include "framework/services/scenes/SceneController.h"
@@ -175,6 +180,33 @@ TEST(SceneRecordsTest, HaveTheirExactBytes) {
   EXPECT_THROW(ReadRecord<SceneComponent>(wrong), platform::InvalidCastException);
 
   EXPECT_EQ(RecordBytes(SceneObjectLink("door")), (Bytes{0x91, 0x13, 0x04, 'd', 'o', 'o', 'r'}));
+}
+
+TEST_F(SceneWorld, EntityCreatorsOfTheSceneMakeTheirEntitiesLowestPriorityFirst) {
+  Start(Database({{{"assetId", "Lamp"}, {"assetLoadType", "Project"}, {"type", "core::EntityBuilder"},
+                   {"asset", {{"componentBuilders", nlohmann::json::array()}}}}}));
+  Dimension::SetCurrent(application);
+  auto place = [](const std::string& name, const std::string& config, std::int32_t priority) {
+    const auto object = platform::SceneObject::Create(name);
+    object->AddComponent<SceneObjectId>();
+    object->AddComponent<SceneObjectLinkBehaviour>(TypeAlias::Hero, priority);
+    const auto creator = object->AddComponent<SceneObjectEntityCreator>();
+    creator->config = config;
+    creator->creationPriority = priority;
+  };
+  place("late", "Lamp", 5);
+  place("missing", "Nothing", 3);
+  place("early", "Lamp", 1);
+  EXPECT_TRUE(SequenceSSM::CreateAndRun({std::make_shared<CreateEntitiesFromSceneObjectsState>()})->IsCompleted());
+  const auto entities = application->GetAllEntities();
+  ASSERT_EQ(entities.size(), 2u);
+  EXPECT_EQ(EntityBindingsUtility::SceneObject(*entities[0])->Name(), "early");
+  EXPECT_EQ(EntityBindingsUtility::SceneObject(*entities[1])->Name(), "late");
+  EXPECT_NE(entities[1]->GetInstanceComponent(TypeAlias::SceneObjectLinkComponent), nullptr);
+  const std::vector<std::string> errors = log.Errors();
+  EXPECT_NE(std::find(errors.begin(), errors.end(), "Nothing – нет такого EntityBuilder"), errors.end());
+  for (const auto& entity : entities) entity->Disable();
+  Dimension::SetCurrent(nullptr);
 }
 
 using SceneFilesTest = AssetWorld;
