@@ -115,7 +115,7 @@ void SdlApplication::HandleEvents() {
   for (const auto& action : translator_.Update(now)) InputDispatcher::Apply(action);
 }
 
-void SdlApplication::Frame() {
+bool SdlApplication::Frame() {
   HandleEvents();
   Engine& engine = Engine::Current();
   engine.Tick();
@@ -123,13 +123,14 @@ void SdlApplication::Frame() {
   // The walk is cheap; presenting is not: an unchanged frame is not drawn again.
   RecordingRenderer recording;
   UiDrawWalk::Draw(recording);
-  if (!sizeChanged_ && recording.Commands() == lastFrame_) return;
+  if (!sizeChanged_ && recording.Commands() == lastFrame_) return false;
   sizeChanged_ = false;
   lastFrame_ = recording.Commands();
   renderer_->BeginFrame(pixelWidth_, pixelHeight_);
   for (const auto& command : lastFrame_) renderer_->Draw(command);
   renderer_->EndFrame();
   if (!surface_) SDL_RenderPresent(sdlRenderer_);
+  return true;
 }
 
 bool SdlApplication::WriteScreenshot(const std::filesystem::path& file) {
@@ -158,8 +159,13 @@ int SdlApplication::Run() {
   }
   while (!engine.Application().IsQuitRequested()) {
     const double start = Seconds();
-    Frame();
+    unchangedFrames_ = Frame() ? 0 : unchangedFrames_ + 1;
     const int rate = engine.Application().IsPaused() ? 10 : engine.Application().TargetFrameRate();
+    // A still picture: wake for input at once, else a few times a second for timed work.
+    if (unchangedFrames_ > FrameLimiter::DefaultFrameRate) {
+      SDL_WaitEventTimeout(nullptr, IdleWaitMilliseconds);
+      continue;
+    }
     const double wait = limiter_.SecondsToWait(rate, start, Seconds());
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }

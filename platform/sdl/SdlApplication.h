@@ -16,11 +16,14 @@ namespace platform {
 
 // The desktop window around the running engine: each frame it turns SDL's events into input, ticks
 // the engine, lays out and draws the UI for the drawable size (high-DPI pixels, not window points),
-// presents only frames that changed, and sleeps to the application's target frame rate. With a
+// presents only frames that changed, and sleeps to the application's target frame rate; after a
+// second without change it waits for input up to IdleWaitMilliseconds instead of a frame. With a
 // screenshot file it runs its frames on the offscreen driver and writes the last one as PNG.
 // Raises InvalidOperationException when SDL, the window or the renderer cannot start.
 class SdlApplication {
  public:
+  static constexpr int IdleWaitMilliseconds = 100;
+
   explicit SdlApplication(SdlWindowOptions options);
   ~SdlApplication();
   SdlApplication(const SdlApplication&) = delete;
@@ -29,8 +32,8 @@ class SdlApplication {
   // Until the application quits, or the screenshot's frames are done; answers the exit code
   // (1 when the screenshot cannot be written).
   int Run();
-  // One frame: input, engine tick, layout, drawing.
-  void Frame();
+  // One frame: input, engine tick, layout, drawing; true when the picture changed.
+  bool Frame();
   // The last drawn frame as a PNG file; false (logged) when it cannot be written.
   bool WriteScreenshot(const std::filesystem::path& file);
 
@@ -56,6 +59,7 @@ class SdlApplication {
   FrameLimiter limiter_;
   std::vector<DrawCommand> lastFrame_;
   bool sizeChanged_ = true;
+  int unchangedFrames_ = 0;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
 };
