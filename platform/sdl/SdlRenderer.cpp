@@ -1,7 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <SDL_image.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
@@ -80,12 +79,12 @@ std::vector<SDL_Vertex> RadialFan(const ImageFill& fill, const SDL_FRect& area, 
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {}
+// Sprites reach this renderer as picture cells, so the text drawer needs no sheet of its own.
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer), texts_(renderer, FontLibrary::Shared(), {}) {}
 
 SdlRenderer::~SdlRenderer() {
   for (auto& [key, cached] : pictures_) SDL_DestroyTexture(cached.texture);
   for (auto& [key, cached] : textures_) SDL_DestroyTexture(cached.texture);
-  for (auto& [key, cached] : texts_) SDL_DestroyTexture(cached.texture);
 }
 
 void SdlRenderer::BeginFrame(int, int) {
@@ -113,7 +112,6 @@ void SdlRenderer::Evict() {
   };
   evict(pictures_);
   evict(textures_);
-  evict(texts_);
 }
 
 SdlRenderer::Cached* SdlRenderer::PictureTexture(const std::string& file) {
@@ -153,33 +151,15 @@ SdlRenderer::Cached* SdlRenderer::MadeTexture(const std::shared_ptr<const Textur
   return &found->second;
 }
 
-SdlRenderer::Cached* SdlRenderer::TextTexture(const DrawCommand& command) {
-  TextKey key{command.text, command.fontFamily, command.fontStyle, command.fontPixelSize};
-  auto found = texts_.find(key);
-  if (found == texts_.end()) {
-    Cached cached;
-    try {
-      const auto font = FontLibrary::Shared().GetOrDefault(command.fontFamily, command.fontStyle, command.fontPixelSize);
-      // White glyphs, tinted per draw, so one texture serves every colour.
-      SDL_Surface* surface = TTF_RenderUTF8_Blended(font->Native(), command.text.c_str(), SDL_Color{255, 255, 255, 255});
-      if (surface) {
-        cached.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-        cached.width = surface->w;
-        cached.height = surface->h;
-        SDL_FreeSurface(surface);
-      }
-    } catch (const std::exception& error) {
-      Log::Error(error.what());
-    }
-    found = texts_.emplace(std::move(key), cached).first;
-  }
-  found->second.lastFrame = frame_;
-  return found->second.texture ? &found->second : nullptr;
-}
-
 void SdlRenderer::DrawTextured(const DrawCommand& command, SDL_Texture* texture, int width, int height) {
   SDL_FRect destination = ToSdl(command.rect);
   SDL_FRect source{0, 0, static_cast<float>(width), static_cast<float>(height)};
+  if (command.kind == DrawKind::Picture && command.pictureCell) {
+    const Rect& cell = *command.pictureCell;
+    source = {cell.x, cell.y, cell.width, cell.height};
+    width = static_cast<int>(cell.width);
+    height = static_cast<int>(cell.height);
+  }
   if (command.preserveAspect && width > 0 && height > 0 && destination.w > 0 && destination.h > 0) {
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
     if (destination.w / destination.h > aspect) {
@@ -237,17 +217,25 @@ void SdlRenderer::Draw(const DrawCommand& command) {
       if (!command.texture) break;
       if (auto* cached = MadeTexture(command.texture)) DrawTextured(command, cached->texture, cached->width, cached->height);
       break;
-    case DrawKind::Text:
-      if (auto* cached = TextTexture(command)) {
-        DrawCommand placed = command;
-        // The run at its own rendered size, from the line box's top left.
-        placed.rect.width = static_cast<float>(cached->width);
-        placed.rect.height = static_cast<float>(cached->height);
-        placed.fill = ImageFill{};
-        placed.preserveAspect = false;
-        DrawTextured(placed, cached->texture, cached->width, cached->height);
+    case DrawKind::Text: {
+      RichTextDrawItem item;
+      item.kind = RichTextDrawItem::Kind::Text;
+      item.x = command.rect.x;
+      item.y = command.rect.y;
+      item.width = command.rect.width;
+      item.height = command.rect.height;
+      item.color = command.color;
+      item.text = command.text;
+      item.family = command.fontFamily;
+      item.fontStyle = command.fontStyle;
+      item.pixelSize = command.fontPixelSize;
+      try {
+        texts_.Draw({item});
+      } catch (const std::exception& error) {
+        Log::Error(error.what());
       }
       break;
+    }
   }
 }
 

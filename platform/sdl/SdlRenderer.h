@@ -6,9 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <tuple>
 
-#include "platform/text/FontStyle.h"
+#include "platform/richtext/SdlRichTextRenderer.h"
 #include "platform/ui/IUiRenderer.h"
 
 namespace platform {
@@ -16,9 +15,9 @@ namespace platform {
 class Texture;
 
 // Draws the UI's commands with an SDL renderer: solid and textured rectangles with bar and round
-// fills, pictures decoded once per file, made textures uploaded again when they change, text runs
-// rendered once per string, font and size and tinted per draw, each clipped and blended with its alpha.
-// Textures not drawn for a while are freed.
+// fills, pictures (or a cell of one) decoded once per file, made textures uploaded again when they
+// change, text runs through the rich-text layer's SDL drawer; each clipped and blended with its alpha.
+// Pictures and made textures not drawn for a while are freed.
 class SdlRenderer final : public IUiRenderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
@@ -42,11 +41,8 @@ class SdlRenderer final : public IUiRenderer {
     std::weak_ptr<const Texture> source;
     std::uint64_t lastFrame = 0;
   };
-  using TextKey = std::tuple<std::string, std::string, FontStyle, int>;
-
   Cached* PictureTexture(const std::string& file);
   Cached* MadeTexture(const std::shared_ptr<const Texture>& texture);
-  Cached* TextTexture(const DrawCommand& command);
   void DrawTextured(const DrawCommand& command, SDL_Texture* texture, int width, int height);
   void Evict();
 
@@ -55,7 +51,7 @@ class SdlRenderer final : public IUiRenderer {
   std::uint64_t frame_ = 0;
   std::map<std::string, Cached> pictures_;
   std::map<const Texture*, Cached> textures_;
-  std::map<TextKey, Cached> texts_;
+  SdlRichTextRenderer texts_;
 };
 
 }  // namespace platform
