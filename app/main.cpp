@@ -1,6 +1,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <system_error>
 
 #include "framework/foundation/registry/TypeUtilities.h"
@@ -22,6 +23,8 @@
 #include "platform/engine/preferences/FilePreferencesStore.h"
 #include "platform/engine/preferences/Preferences.h"
 #include "platform/gameservices/GameServices.h"
+#include "platform/sdl/GameWindow.h"
+#include "platform/ui/UiComponentKinds.h"
 
 namespace {
 
@@ -47,16 +50,28 @@ std::shared_ptr<core::ApplicationState> LoadApplicationState() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const int version = project::App::Version();
+  const std::string versionText = "LifeSim " + std::to_string(version / 10000) + "." + std::to_string(version / 100 % 100) +
+                                  "." + std::to_string(version % 100);
   platform::CommandLineOptions options;
   try {
-    options = platform::CommandLineOptions::Parse(argc, argv);
+    options = platform::CommandLineOptions::Parse(argc, argv, versionText);
   } catch (const platform::ArgumentException& error) {
-    std::fprintf(stderr, "%s\n", error.what());
+    std::fprintf(stderr, "%s\nRun with --help for more information.\n", error.what());
+    return 2;
+  }
+  if (options.exitText) {
+    std::fputs(options.exitText->c_str(), stdout);
+    return 0;
+  }
+  if (!options.otherArguments.empty()) {
+    std::fprintf(stderr, "Unknown argument: %s\nRun with --help for more information.\n", options.otherArguments.front().c_str());
     return 2;
   }
   // Building the registry first makes a duplicate alias fail at start-up rather than mid-game.
   core::UseServiceTypes();
   project::UseSpineTypes();
+  platform::UiComponentKinds::Use();
   core::TypeUtilities::Registry();
 
   platform::Engine engine;
@@ -75,13 +90,13 @@ int main(int argc, char** argv) {
   core::ApplicationState::SetCurrent(LoadApplicationState());
   core::SaveApplicationState::Save();
 
-  const int version = project::App::Version();
-  std::printf("LifeSim %d.%d.%d\n", version / 10000, version / 100 % 100, version % 100);
+  // Until the start-up sequence shows the real screens, the window shows the sample screen of the data.
+  const int exitCode = platform::GameWindow::Run(options, versionText, "resources/templates/ui/SampleScreen.json");
 
   core::ApplicationState::SetCurrent(nullptr);
   platform::Analytics::Use(nullptr);
   platform::GameServices::Use(nullptr);
   platform::GameServices::UseGameCentre(nullptr);
   platform::Preferences::Use(nullptr);
-  return 0;
+  return exitCode;
 }

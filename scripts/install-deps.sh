@@ -7,7 +7,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libspdlog-dev
-  libcereal-dev
+  libcereal-dev libcli11-dev
 )
 
 missing=()

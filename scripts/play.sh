@@ -4,4 +4,4 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake --workflow --preset game
-exec ./build/release/app/lifesim "$@"
+exec ./build/game/app/lifesim "$@"

@@ -29,6 +29,8 @@ struct DrawCommand {
   // Picture and Texture.
   std::shared_ptr<const Picture> picture;
   std::shared_ptr<const Texture> texture;
+  // The texture's version when drawn, so a changed texture makes a changed frame.
+  std::uint64_t textureVersion = 0;
   ImageFill fill;
   bool preserveAspect = false;
   // Picture: the part of it to show, in its pixels from the top left (a sprite of a sheet); all of it
@@ -43,6 +45,8 @@ struct DrawCommand {
 
   // The object that made it, for tests and messages.
   std::string source;
+
+  bool operator==(const DrawCommand&) const = default;
 };
 
 }  // namespace platform

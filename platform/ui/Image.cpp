@@ -62,6 +62,7 @@ void Image::Draw(const UiDrawContext& context) const {
   if (texture_) {
     command.kind = DrawKind::Texture;
     command.texture = texture_;
+    command.textureVersion = texture_->Version();
   } else if (auto picture = GetPicture()) {
     command.kind = DrawKind::Picture;
     command.picture = std::move(picture);

@@ -11,6 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/PointerInputModule.h"
+#include "platform/ui/gestures/TouchGestures.h"
 #include "platform/ui/layout/ContentSizeFitter.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
@@ -37,6 +38,7 @@ void UiComponentKinds::Register(SceneComponentKinds& kinds) {
   kinds.Add<ScrollRect>("ScrollRect");
   kinds.Add<EventSystem>("EventSystem");
   kinds.Add<PointerInputModule>("PointerInputModule");
+  kinds.Add<TouchGestures>("TouchGestures");
 }
 
 void UiComponentKinds::Use() { SceneComponentKinds::AddRegistrar(&Register); }

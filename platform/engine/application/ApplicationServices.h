@@ -34,6 +34,10 @@ class ApplicationServices {
   SystemLanguage GetSystemLanguage() const;
   void SetSystemLanguageOverride(std::optional<SystemLanguage> language) { languageOverride_ = language; }
 
+  // Frames a second the host's loop may run at most; 0 or less leaves it to the host (60).
+  int TargetFrameRate() const { return targetFrameRate_; }
+  void SetTargetFrameRate(int framesPerSecond) { targetFrameRate_ = framesPerSecond; }
+
   bool IsFocused() const { return focused_; }
   bool IsPaused() const { return paused_; }
   bool IsQuitRequested() const { return quitRequested_; }
@@ -56,6 +60,7 @@ class ApplicationServices {
 
  private:
   std::optional<ApplicationFolders> folders_;
+  int targetFrameRate_ = 60;
   std::optional<SystemLanguage> languageOverride_;
   bool focused_ = true;
   bool paused_ = false;

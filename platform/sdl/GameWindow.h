@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/engine/application/CommandLineOptions.h"
+
+namespace platform {
+
+// The executable's window: opens the SdlApplication the command line asks for (a window, or a
+// screenshot without a display), gives the active scene an event system with its input module and the
+// touch gestures, shows the screen template at the data location and runs until quit. Errors are
+// written to stderr; answers the exit code.
+class GameWindow {
+ public:
+  static int Run(const CommandLineOptions& options, const std::string& title, std::string_view screenLocation);
+};
+
+}  // namespace platform
