@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include "framework/entities/controllers/ECF.h"
+#include "framework/entities/core/BlueprintCreatorLookup.h"
+#include "framework/entities/core/Entity.h"
+#include "framework/entities/core/PictureComponent.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/services/input/InputController.h"
+#include "framework/services/localization/NameComponent.h"
+#include "game/life/creatures/GenderComponent.h"
+#include "game/life/races/Avatars.h"
+#include "game/life/races/AvatarsComponent.h"
+#include "game/life/races/Race.h"
+#include "game/life/races/RaceManager.h"
+#include "game/life/races/RacesComponent.h"
+#include "game/life/skills/SkillSettings.h"
+#include "game/life/social/SexOrientationsManager.h"
+#include "game/life/traits/BodyTypeManager.h"
+#include "game/life/traits/HobbiesManager.h"
+#include "tests/framework/services/AssetWorld.h"
+
+namespace project::testing {
+namespace {
+
+using core::testing::RepositoryDataWorld;
+
+// The game's designer data in the repository, read by the asset system the way the game reads it.
+class RepositoryLifeDataTest : public RepositoryDataWorld {
+ protected:
+  void SetUp() override {
+    const auto scene = platform::SceneObject::Create("Input");
+    const auto input = scene->AddComponent<core::InputController>();
+    input->ReadDesignerFields(nlohmann::json{{"assetSystemTemp", "AssetSystem.json"}}, "the first scene");
+    ASSERT_NE(input->assetSystemTemp, nullptr);
+    Start(*input->assetSystemTemp);
+    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
+    core::DimensionsUtility::SetBrokerSource(core::DimensionName::Game, [this] { return broker; });
+  }
+  void TearDown() override { core::DimensionsUtility::ClearSources(); }
+
+  template <class T>
+  std::shared_ptr<T> Manager(const std::string& id) {
+    const auto manager = std::dynamic_pointer_cast<T>(core::ECF::CreateWithEntityBuilder(id, game));
+    if (manager) manager->Initialize();
+    return manager;
+  }
+
+  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
+  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
+};
+
+TEST_F(RepositoryLifeDataTest, TheRacesOfTheGame) {
+  const auto races = Manager<RaceManager>("RaceManager");
+  ASSERT_NE(races, nullptr);
+  ASSERT_EQ(races->AllRaces().size(), 2u);
+  EXPECT_EQ(races->GetRace("Human")->Name(), "Human");
+  EXPECT_EQ(races->GetRace("Cat")->Name(), "Cat");
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, AvatarSetsHaveAPictureForEveryAge) {
+  for (const std::string id : {"HumanMaleAvatars", "HumanFemaleAvatars", "HumanAvatars", "CatAvatars"}) {
+    const auto entity = core::BlueprintCreatorLookup::Find(id)->CreateEntity();
+    const auto pictures = entity->GetShared<AvatarsComponent>();
+    ASSERT_NE(pictures, nullptr) << id;
+    ASSERT_GE(pictures->avatarAndAges.size(), 3u) << id;
+    for (const AvatarAndAge& entry : pictures->avatarAndAges) {
+      ASSERT_NE(entry.avatar, nullptr) << id;
+      EXPECT_TRUE(std::filesystem::is_regular_file(entry.avatar->File())) << entry.avatar->Location();
+    }
+    EXPECT_NE(entity->GetShared<RacesComponent>(), nullptr) << id;
+    EXPECT_NE(entity->Get<GenderComponent>(), nullptr) << id;
+  }
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, FourSkillsOneOfThemMagical) {
+  int magical = 0;
+  for (const std::string id : {"Carpentry", "Cooking", "Mathematics", "Alchemy"}) {
+    const auto entity = core::BlueprintCreatorLookup::Find(id)->CreateEntity();
+    EXPECT_EQ(entity->Type(), core::TypeAlias::Skill) << id;
+    ASSERT_NE(entity->GetShared<SkillSettings>(), nullptr) << id;
+    magical += entity->GetShared<SkillSettings>()->isMagicalSkill ? 1 : 0;
+    EXPECT_FALSE(entity->GetShared<core::NameComponent>()->Name().empty()) << id;
+    EXPECT_NE(entity->GetShared<core::PictureComponent>()->picture, nullptr) << id;
+  }
+  EXPECT_EQ(magical, 1);
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, BodyTypesHobbiesAndOrientations) {
+  const auto bodyTypes = Manager<BodyTypeManager>("BodyTypeManager");
+  ASSERT_NE(bodyTypes, nullptr);
+  EXPECT_EQ(bodyTypes->GetBodyTypes("Human").size(), 5u);
+  EXPECT_FALSE(bodyTypes->GetBodyTypes("Cat").empty());
+  for (const BodyTypeKind kind : {BodyTypeKind::Thin, BodyTypeKind::Normal, BodyTypeKind::Athletic, BodyTypeKind::Fattish, BodyTypeKind::Fat})
+    EXPECT_FALSE(bodyTypes->GetBodyType(kind)->Name().empty());
+
+  const auto hobbies = Manager<HobbiesManager>("HobbiesManager");
+  ASSERT_NE(hobbies, nullptr);
+  EXPECT_GE(hobbies->HobbiesCount(), 5);
+
+  const auto orientations = Manager<SexOrientationsManager>("SexOrientationsManager");
+  ASSERT_NE(orientations, nullptr);
+  EXPECT_EQ(orientations->Name(SexOrientation::Gay, Gender::Female), "Lesbian");
+  EXPECT_EQ(orientations->Name(SexOrientation::Bisexual, Gender::Male), "Bisexual");
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+}  // namespace
+}  // namespace project::testing
