@@ -3,11 +3,27 @@
 #include "framework/entities/core/ComponentBuilderKinds.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/services/ServiceTypes.h"
+#include "game/life/creatures/AgeComponentBuilder.h"
+#include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterNameComponent.h"
 #include "game/life/creatures/CharacterNameComponentBuilder.h"
 #include "game/life/creatures/CharacterStatusComponent.h"
 #include "game/life/creatures/GenderComponent.h"
 #include "game/life/creatures/GenderComponentBuilder.h"
+#include "game/life/creatures/HappinessStat.h"
+#include "game/life/creatures/HappinessStatBuilder.h"
+#include "game/life/creatures/HealthStat.h"
+#include "game/life/creatures/HealthStatBuilder.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/creatures/IntelligenceStat.h"
+#include "game/life/creatures/IntelligenceStatBuilder.h"
+#include "game/life/creatures/KarmaStat.h"
+#include "game/life/creatures/KarmaStatBuilder.h"
+#include "game/life/creatures/LuckStat.h"
+#include "game/life/creatures/LuckStatBuilder.h"
+#include "game/life/creatures/ManaStat.h"
+#include "game/life/creatures/ManaStatBuilder.h"
+#include "game/life/creatures/Npc.h"
 #include "game/life/creatures/SurnamePair.h"
 #include "game/life/creatures/TenureComponent.h"
 #include "game/life/creatures/TenureComponentBuilder.h"
@@ -27,6 +43,13 @@
 #include "game/life/skills/SkillSettingsBuilder.h"
 #include "game/life/skills/SkillsProfileComponent.h"
 #include "game/life/skills/SkillsProfileComponentBuilder.h"
+#include "game/life/social/AttractionStat.h"
+#include "game/life/social/AttractionStatBuilder.h"
+#include "game/life/social/FriendshipAndRomance.h"
+#include "game/life/social/FriendshipStat.h"
+#include "game/life/social/FriendshipStatBuilder.h"
+#include "game/life/social/RomanceStat.h"
+#include "game/life/social/RomanceStatBuilder.h"
 #include "game/life/social/SexComponent.h"
 #include "game/life/social/SexOrientationComponent.h"
 #include "game/life/social/SexOrientationsManager.h"
@@ -49,6 +72,16 @@ namespace project {
 namespace {
 
 void RegisterLifeBuilders(core::ComponentBuilderKinds& kinds) {
+  kinds.Add<AgeComponentBuilder>();
+  kinds.Add<HealthStatBuilder>();
+  kinds.Add<HappinessStatBuilder>();
+  kinds.Add<ManaStatBuilder>();
+  kinds.Add<IntelligenceStatBuilder>();
+  kinds.Add<LuckStatBuilder>();
+  kinds.Add<KarmaStatBuilder>();
+  kinds.Add<AttractionStatBuilder>();
+  kinds.Add<FriendshipStatBuilder>();
+  kinds.Add<RomanceStatBuilder>();
   kinds.Add<GenderComponentBuilder>();
   kinds.Add<CharacterNameComponentBuilder>();
   kinds.Add<TenureComponentBuilder>();
@@ -69,7 +102,16 @@ void RegisterLifeBuilders(core::ComponentBuilderKinds& kinds) {
 }  // namespace
 
 void RegisterLifeTypes(core::TypeRegistry& registry) {
-  // Creatures.
+  // Creatures and their stats.
+  registry.Add<Hero>();
+  registry.Add<Npc>();
+  registry.Add<AgeStat>();
+  registry.Add<HealthStat>();
+  registry.Add<HappinessStat>();
+  registry.Add<ManaStat>();
+  registry.Add<IntelligenceStat>();
+  registry.Add<LuckStat>();
+  registry.Add<KarmaStat>();
   registry.Add<CharacterNameComponent>();
   registry.Add<SurnamePair>();
   registry.Add<GenderComponent>();
@@ -94,6 +136,11 @@ void RegisterLifeTypes(core::TypeRegistry& registry) {
   registry.Add<HobbiesManager>();
   registry.Add<HobbiesComponent>();
   registry.Add<CharacterHobbiesComponent>();
+  // Friendship, romance and attraction.
+  registry.Add<FriendshipAndRomance>();
+  registry.Add<FriendshipStat>();
+  registry.Add<RomanceStat>();
+  registry.Add<AttractionStat>();
   // Sex records and orientations.
   registry.Add<SexComponent>();
   registry.Add<SexOrientationComponent>();

@@ -1,0 +1,16 @@
+#include "game/life/creatures/AgeStat.h"
+
+namespace project {
+
+std::string AgeStat::AgeGroupOf(int age) {
+  if (age < 0) return "Unknown";
+  if (age <= 11) return "Age: 0-11";
+  if (age <= 17) return "Age: 12-17";
+  if (age <= 25) return "Age: 18-25";
+  if (age <= 35) return "Age: 26-35";
+  if (age <= 50) return "Age: 36-50";
+  if (age <= 70) return "Age: 51-70";
+  return "Age: 71+";
+}
+
+}  // namespace project
