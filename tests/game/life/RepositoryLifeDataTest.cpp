@@ -6,17 +6,28 @@
 #include "framework/entities/core/PictureComponent.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/services/input/InputController.h"
 #include "framework/services/localization/NameComponent.h"
+#include "game/life/creatures/AgeStat.h"
+#include "game/life/creatures/CharacterNameComponent.h"
 #include "game/life/creatures/GenderComponent.h"
+#include "game/life/creatures/HealthStat.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/creatures/Npc.h"
 #include "game/life/races/Avatars.h"
 #include "game/life/races/AvatarsComponent.h"
+#include "game/life/races/AvatarsInfoComponent.h"
 #include "game/life/races/Race.h"
 #include "game/life/races/RaceManager.h"
 #include "game/life/races/RacesComponent.h"
 #include "game/life/skills/SkillSettings.h"
+#include "game/life/social/FriendshipAndRomance.h"
+#include "game/life/social/SexOrientationComponent.h"
 #include "game/life/social/SexOrientationsManager.h"
+#include "game/life/traits/BodyTypeComponent.h"
 #include "game/life/traits/BodyTypeManager.h"
+#include "game/life/traits/CharacterHobbiesComponent.h"
 #include "game/life/traits/HobbiesManager.h"
 #include "tests/framework/services/AssetWorld.h"
 
@@ -105,6 +116,72 @@ TEST_F(RepositoryLifeDataTest, BodyTypesHobbiesAndOrientations) {
   ASSERT_NE(orientations, nullptr);
   EXPECT_EQ(orientations->Name(SexOrientation::Gay, Gender::Female), "Lesbian");
   EXPECT_EQ(orientations->Name(SexOrientation::Bisexual, Gender::Male), "Bisexual");
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, AHeroAndCharactersLiveInTheGameAndSaveAndLoadByteExactly) {
+  for (const std::string id : {"RaceManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager"})
+    core::ECF::CreateWithEntityBuilder(id, game)->Initialize();
+
+  // As hero creation and generation write the traits.
+  const auto hero = std::dynamic_pointer_cast<Hero>(core::ECF::CreateWithEntityBuilder("HumanHero", game));
+  ASSERT_NE(hero, nullptr);
+  hero->SetGender(Gender::Female);
+  hero->SetName("Mia");
+  hero->SetSurname(SurnamePair("Stone", "Stone"));
+  hero->GetEntity()->Get<AvatarsInfoComponent>()->SetAvatarId("HumanFemaleAvatars");
+  hero->Initialize();
+
+  const auto partner = std::dynamic_pointer_cast<Npc>(core::ECF::CreateWithEntityBuilder("HumanPartner", game));
+  ASSERT_NE(partner, nullptr);
+  partner->SetGender(Gender::Male);
+  partner->SetName("Leo");
+  partner->SetSurname(SurnamePair("Brook", "Brooke"));
+  partner->GetEntity()->Get<AvatarsInfoComponent>()->SetAvatarId("HumanMaleAvatars");
+  partner->GetEntity()->Get<BodyTypeComponent>()->bodyTypeKind = BodyTypeKind::Athletic;
+  partner->GetEntity()->Get<CharacterHobbiesComponent>()->chosenHobbiesIndexes = {0, 3};
+  partner->GetEntity()->Get<SexOrientationComponent>()->sexOrientation = SexOrientation::Hetero;
+  partner->Initialize();
+  partner->AddSkillLevel("Carpentry", 2);
+  partner->GetFriendshipAndRomance()->AddToRomance(30);
+  hero->HaveSexWith(*partner->GetEntity());
+  const auto relative = std::dynamic_pointer_cast<Npc>(core::ECF::CreateWithEntityBuilder("HumanNpc", game));
+  ASSERT_NE(relative, nullptr);
+  relative->Initialize();
+  relative->Kill();
+
+  const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
+  game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+  // The load initializes the managers first, then the creatures.
+  for (const core::TypeAlias alias : {core::TypeAlias::RaceManager, core::TypeAlias::BodyTypeManager, core::TypeAlias::HobbiesManager,
+                                      core::TypeAlias::SexOrientationsManager, core::TypeAlias::Hero, core::TypeAlias::Npc})
+    for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
+  EXPECT_EQ(core::BinarySerializerRuntime::GetBytes({game.get()}), saved);
+
+  const auto loadedHero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
+  EXPECT_EQ(loadedHero->FullName(), "Mia Stone");
+  EXPECT_EQ(loadedHero->GetGender(), Gender::Female);
+  EXPECT_EQ(loadedHero->GetRace()->Name(), "Human");
+  EXPECT_EQ(loadedHero->Age(), 0);
+  EXPECT_EQ(loadedHero->AgeGroup(), "Age: 0-11");
+  EXPECT_EQ(loadedHero->Status(), CharacterStatus::Alive);
+  EXPECT_EQ(loadedHero->GetHealthStat()->Current(), 100.0f);
+  EXPECT_EQ(loadedHero->Luck(), 5.0f);
+
+  const auto npcs = game->GetEntitiesByType(core::TypeAlias::Npc);
+  ASSERT_EQ(npcs.size(), 2u);
+  const auto loadedPartner = core::EntityBindingsUtility::MainController<Npc>(*npcs[0]);
+  EXPECT_EQ(loadedPartner->FullName(), "Leo Brook");
+  EXPECT_EQ(loadedPartner->Age(), 20);
+  EXPECT_EQ(loadedPartner->GetBodyType()->Name(), "Athletic");
+  EXPECT_EQ(loadedPartner->HobbiesText(), "Chess, Painting");
+  EXPECT_EQ(loadedPartner->SexOrientationName(), "Straight");
+  EXPECT_EQ(loadedPartner->GetSkillLevel("Carpentry"), 2);
+  EXPECT_EQ(loadedPartner->GetFriendshipAndRomance()->Romance(), 30.0f);
+  EXPECT_TRUE(loadedHero->HasSexWith(*npcs[0]));
+  const auto loadedRelative = core::EntityBindingsUtility::MainController<Npc>(*npcs[1]);
+  EXPECT_EQ(loadedRelative->Status(), CharacterStatus::Dead);
+  EXPECT_FALSE(loadedRelative->GetFriendshipAndRomance()->HasRomance());
   EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
 }
 
