@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "framework/foundation/registry/RestrictAlias.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/HealthStat.h"
 #include "game/life/social/RomanceStat.h"
@@ -43,6 +46,18 @@ TEST(StatBytesTest, HealthAgeAndASocialStat) {
   romance.baseValue = 100;
   EXPECT_EQ(RecordBytes(romance),
             (Bytes{0x48, 0x4E, 0, 0, 0xC8, 0x42, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
+TEST(StatBytesTest, TheCreatureStatsJoinTheDesignersStatLists) {
+  const auto holds = [](const std::vector<core::TypeAlias>& list, core::TypeAlias alias) {
+    return std::find(list.begin(), list.end(), alias) != list.end();
+  };
+  for (const core::TypeAlias alias : {core::TypeAlias::HealthStat, core::TypeAlias::HappinessStat, core::TypeAlias::ManaStat,
+                                      core::TypeAlias::IntelligenceStat, core::TypeAlias::KarmaStat, core::TypeAlias::AttractionStat,
+                                      core::TypeAlias::FriendshipStat, core::TypeAlias::RomanceStat})
+    EXPECT_TRUE(holds(core::RestrictAlias::FloatStatAliases(), alias)) << static_cast<int>(alias);
+  for (const core::TypeAlias alias : {core::TypeAlias::AgeStat, core::TypeAlias::LuckStat})
+    EXPECT_TRUE(holds(core::RestrictAlias::IntStatAliases(), alias)) << static_cast<int>(alias);
 }
 
 }  // namespace
