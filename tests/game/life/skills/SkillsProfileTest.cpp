@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "game/life/skills/SkillsProfileComponent.h"
+#include "game/life/skills/SkillsProfileComponentBuilder.h"
+#include "platform/core/LogCapture.h"
 
 namespace project::testing {
 namespace {
@@ -33,6 +35,18 @@ TEST(SkillsProfileTest, RequirementsAreMetByTheSameOrAHigherLevel) {
   EXPECT_EQ(met, (std::vector<bool>{true, false, false, true, false}));
   // The first entry of a skill answers for it.
   EXPECT_EQ(vacancy.GetSkillLevel("Smith"), 3);
+}
+
+TEST(SkillsProfileTest, DesignersWriteRequirementsAsAList) {
+  platform::LogCapture log;
+  SkillsProfileComponentBuilder builder;
+  builder.ReadDesignerValue(nlohmann::json::parse(R"({"skillInfos": [{"skillId": "Smith", "skillLevel": 2}, {"skillId": "Magic", "skilLevel": 1}]})"),
+                            "Vacancy.json");
+  EXPECT_EQ(builder.component->skillInfos, (std::vector<SkillInfo>{{"Smith", 2}, {"Magic", 0}}));
+  // The misspelt member is reported with the file.
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("skillInfos[1].skilLevel"), std::string::npos) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find("Vacancy.json"), std::string::npos) << log.Errors()[0];
 }
 
 }  // namespace
