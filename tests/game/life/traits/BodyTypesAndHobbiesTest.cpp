@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "framework/entities/controllers/ECF.h"
+#include "framework/services/localization/ILocalizationSystem.h"
+#include "framework/services/localization/Localization.h"
 #include "framework/services/localization/LocalizableText.h"
 #include "game/life/traits/BodyTypeManager.h"
 #include "game/life/traits/BodyTypesSettings.h"
@@ -88,6 +90,33 @@ TEST_F(BodyTypesAndHobbiesTest, HobbyNamesByIndexAndAtRandomOutsideTheList) {
   platform::EngineRandom::Set(nullptr);
   EXPECT_EQ(random->intCalls, (std::vector<testsupport::ScriptedRandomRange::IntCall>{{0, 3}, {0, 3}}));
   EXPECT_TRUE(log.Empty());
+}
+
+// One text per key in the chosen language.
+class TwoLanguages final : public core::ILocalizationSystem {
+ public:
+  std::string Localize(const std::string& key, const core::Tokens&) override {
+    if (key != "hobbies") return key;
+    return language == "English" ? R"(["Chess", "Fishing"])" : R"(["Schach", "Angeln"])";
+  }
+  std::shared_ptr<const core::Token> GetToken(const std::string&) const override { return nullptr; }
+  void RegisterToken(std::shared_ptr<const core::Token>) override {}
+  std::string language = "English";
+};
+
+TEST_F(BodyTypesAndHobbiesTest, HobbyIndexesKeepTheirPlaceAcrossALanguageChange) {
+  const auto languages = std::make_shared<TwoLanguages>();
+  core::Localization::SetSystemLookup([languages] { return languages; });
+  const auto english = HobbiesFrom("unused");
+  const std::vector<std::int32_t> chosen = {1};
+  EXPECT_EQ(english->GetHobbies(chosen), (std::vector<std::string>{"Fishing"}));
+
+  // The names were parsed when the manager was attached; the next game's manager reads the new language.
+  languages->language = "German";
+  EXPECT_EQ(english->GetHobbies(chosen), (std::vector<std::string>{"Fishing"}));
+  game = std::make_shared<core::Dimension>(core::DimensionName::Game);
+  EXPECT_EQ(HobbiesFrom("unused")->GetHobbies(chosen), (std::vector<std::string>{"Angeln"}));
+  core::Localization::SetSystemLookup(nullptr);
 }
 
 TEST_F(BodyTypesAndHobbiesTest, AMalformedHobbyListIsLoggedAndEmpty) {
