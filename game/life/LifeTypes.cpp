@@ -27,20 +27,27 @@
 #include "game/life/creatures/SurnamePair.h"
 #include "game/life/creatures/TenureComponent.h"
 #include "game/life/creatures/TenureComponentBuilder.h"
+#include "game/life/races/AllAvatarsComponent.h"
+#include "game/life/races/AllAvatarsComponentBuilder.h"
 #include "game/life/races/Avatars.h"
 #include "game/life/races/AvatarsComponent.h"
 #include "game/life/races/AvatarsComponentBuilder.h"
 #include "game/life/races/AvatarsInfoComponent.h"
 #include "game/life/races/AvatarsInfoComponentBuilder.h"
+#include "game/life/races/AvatarsManager.h"
 #include "game/life/races/Race.h"
 #include "game/life/races/RaceComponent.h"
 #include "game/life/races/RaceComponentBuilder.h"
 #include "game/life/races/RaceManager.h"
 #include "game/life/races/RacesComponent.h"
 #include "game/life/races/RacesComponentBuilder.h"
+#include "game/life/skills/Skill.h"
 #include "game/life/skills/SkillInfo.h"
 #include "game/life/skills/SkillSettings.h"
 #include "game/life/skills/SkillSettingsBuilder.h"
+#include "game/life/skills/SkillsIdsComponent.h"
+#include "game/life/skills/SkillsIdsComponentBuilder.h"
+#include "game/life/skills/SkillsManager.h"
 #include "game/life/skills/SkillsProfileComponent.h"
 #include "game/life/skills/SkillsProfileComponentBuilder.h"
 #include "game/life/social/AttractionStat.h"
@@ -89,6 +96,7 @@ void RegisterLifeBuilders(core::ComponentBuilderKinds& kinds) {
   kinds.Add<RacesComponentBuilder>();
   kinds.Add<AvatarsComponentBuilder>();
   kinds.Add<AvatarsInfoComponentBuilder>();
+  kinds.Add<AllAvatarsComponentBuilder>();
   kinds.Add<BodyTypesSettingsBuilder>();
   kinds.Add<BodyTypeComponentBuilder>();
   kinds.Add<HobbiesComponentBuilder>();
@@ -97,6 +105,7 @@ void RegisterLifeBuilders(core::ComponentBuilderKinds& kinds) {
   kinds.Add<SexOrientationsSettingsBuilder>();
   kinds.Add<SkillsProfileComponentBuilder>();
   kinds.Add<SkillSettingsBuilder>();
+  kinds.Add<SkillsIdsComponentBuilder>();
 }
 
 }  // namespace
@@ -125,10 +134,15 @@ void RegisterLifeTypes(core::TypeRegistry& registry) {
   registry.Add<Avatars>();
   registry.Add<AvatarsComponent>();
   registry.Add<AvatarsInfoComponent>();
+  registry.Add<AvatarsManager>();
+  registry.Add<AllAvatarsComponent>();
   // Skills.
   registry.Add<SkillInfo>();
   registry.Add<SkillsProfileComponent>();
   registry.Add<SkillSettings>();
+  registry.Add<Skill>();
+  registry.Add<SkillsManager>();
+  registry.Add<SkillsIdsComponent>();
   // Body types and hobbies.
   registry.Add<BodyTypeManager>();
   registry.Add<BodyTypesSettings>();

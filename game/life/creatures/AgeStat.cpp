@@ -1,6 +1,14 @@
 #include "game/life/creatures/AgeStat.h"
 
+#include "framework/services/localization/CommonLocalizationKeys.h"
+#include "game/life/SharedWords.h"
+
 namespace project {
+
+std::string AgeStat::AgeText() const {
+  const auto keys = SharedWords::Keys();
+  return keys ? keys->YearsLocalized(Current(), false) : std::string();
+}
 
 std::string AgeStat::AgeGroupOf(int age) {
   if (age < 0) return "Unknown";

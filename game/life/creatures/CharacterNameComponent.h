@@ -4,6 +4,7 @@
 
 #include "framework/entities/core/Component.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
+#include "framework/services/localization/ICharacterName.h"
 #include "game/life/creatures/Gender.h"
 #include "game/life/creatures/SurnamePair.h"
 #include "platform/core/JsonFields.h"
@@ -12,7 +13,10 @@ namespace project {
 
 // The first name and family name of a character; the family's pair of surname forms is kept so that
 // relatives of either gender take the same family name.
-class CharacterNameComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
+class CharacterNameComponent final : public core::Component,
+                                     public core::IBinarySerializable,
+                                     public core::ICharacterName,
+                                     public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::CharacterNameComponent;
 
@@ -21,7 +25,8 @@ class CharacterNameComponent final : public core::Component, public core::IBinar
   explicit CharacterNameComponent(std::string name) : name(std::move(name)) {}
 
   // The first name, one blank and the surname.
-  std::string FullName() const { return name + " " + surname; }
+  std::string FullName() const override { return name + " " + surname; }
+  std::string FirstName() const override { return name; }
   // Keeps the pair and takes its form for the gender as the surname.
   void SetSurname(const SurnamePair& pair, Gender gender);
 

@@ -2,10 +2,14 @@
 
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/messages/EcsDisposableExtensions.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
+#include "framework/services/localization/CommonLocalizationKeys.h"
 #include "game/life/GameManagers.h"
+#include "game/life/SharedWords.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterNameComponent.h"
 #include "game/life/creatures/CharacterStatusComponent.h"
@@ -17,6 +21,7 @@
 #include "game/life/creatures/ManaStat.h"
 #include "game/life/races/Avatars.h"
 #include "game/life/races/AvatarsInfoComponent.h"
+#include "game/life/races/AvatarsManager.h"
 #include "game/life/races/RaceComponent.h"
 #include "game/life/skills/SkillsProfileComponent.h"
 #include "game/life/social/SexOrientationComponent.h"
@@ -76,11 +81,23 @@ void Creature::SetAge(int age) { ageStat->SetBase(age); }
 void Creature::SetAvatars(const Avatars& avatars) { avatarsInfoComponent->SetAvatarId(avatars.Id()); }
 
 Gender Creature::GetGender() const { return genderComponent->gender; }
+std::string Creature::GenderName() const { return genderComponent->GenderName(); }
 const std::string& Creature::RaceId() const { return raceComponent ? raceComponent->raceId : noText; }
 std::shared_ptr<Race> Creature::GetRace() const { return raceComponent ? raceComponent->GetRace() : nullptr; }
 
 int Creature::Age() const { return ageStat ? ageStat->Current() : 0; }
 std::string Creature::AgeGroup() const { return AgeStat::AgeGroupOf(Age()); }
+std::string Creature::AgeTextOld() const { return ageStat ? ageStat->AgeText() : std::string(); }
+
+std::string Creature::AgeText() const {
+  const auto keys = SharedWords::Keys();
+  return fmt::format("{0}: {1}", keys ? keys->Age() : std::string(), Age());
+}
+
+std::shared_ptr<const platform::Picture> Creature::Avatar() const {
+  const auto avatars = avatarsInfoComponent->GetAvatars();
+  return avatars ? avatars->GetAvatar(Age()) : nullptr;
+}
 
 std::shared_ptr<const BodyType> Creature::GetBodyType() const {
   const auto manager = GameManagers::Find<BodyTypeManager>();

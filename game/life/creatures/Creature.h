@@ -57,12 +57,19 @@ class Creature : public core::MainController, public ITurnBased {
   void SetAvatars(const Avatars& avatars);
 
   Gender GetGender() const;
+  std::string GenderName() const;
   const std::string& RaceId() const;
   // The race manager's race; nothing for an unknown id.
   std::shared_ptr<Race> GetRace() const;
 
   int Age() const;
   std::string AgeGroup() const;
+  // The shared long years text of the age ("5 years").
+  std::string AgeTextOld() const;
+  // "{age word}: {age}".
+  std::string AgeText() const;
+  // The avatar set's picture for the current age; nothing without a set.
+  std::shared_ptr<const platform::Picture> Avatar() const;
   // The body-type manager's record of the kind; nothing for a kind it does not list.
   std::shared_ptr<const BodyType> GetBodyType() const;
   SexOrientation GetSexOrientation() const;

@@ -17,6 +17,10 @@ class GenderComponent final : public core::Component, public core::IBinarySerial
   GenderComponent() = default;
   explicit GenderComponent(Gender gender) : gender(gender) {}
 
+  // The shared word for the gender; any gender but Male and Female logs "Something went wrong." and
+  // gives the word for male. "" before the localization has its shared words.
+  std::string GenderName() const;
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext* context) override;

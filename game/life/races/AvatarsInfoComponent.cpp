@@ -2,8 +2,15 @@
 
 #include "framework/foundation/serialization/BinaryReader.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
+#include "game/life/GameManagers.h"
+#include "game/life/races/AvatarsManager.h"
 
 namespace project {
+
+std::shared_ptr<Avatars> AvatarsInfoComponent::GetAvatars() const {
+  const auto manager = GameManagers::Find<AvatarsManager>();
+  return manager ? manager->GetElementById(avatarId) : nullptr;
+}
 
 void AvatarsInfoComponent::SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const { writer.WriteString(avatarId); }
 

@@ -18,6 +18,8 @@ class AvatarsInfoComponent final : public core::Component, public core::IBinaryS
 
   const std::string& AvatarId() const { return avatarId; }
   void SetAvatarId(std::string id) { avatarId = std::move(id); }
+  // The avatars manager's set of the id; nothing for an unknown id or before the manager exists.
+  std::shared_ptr<Avatars> GetAvatars() const;
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;

@@ -2,8 +2,15 @@
 
 #include "framework/foundation/serialization/BinaryReader.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
+#include "game/life/GameManagers.h"
+#include "game/life/skills/SkillsManager.h"
 
 namespace project {
+
+std::shared_ptr<Skill> SkillInfo::GetSkill() const {
+  const auto manager = GameManagers::Find<SkillsManager>();
+  return manager ? manager->GetElementById(skillId) : nullptr;
+}
 
 void SkillInfo::SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const {
   writer.WriteString(skillId);

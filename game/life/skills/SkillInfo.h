@@ -19,6 +19,9 @@ class SkillInfo final : public core::IBinarySerializable, public platform::JsonF
   SkillInfo() = default;
   SkillInfo(std::string skillId, std::int32_t skillLevel) : skillId(std::move(skillId)), skillLevel(skillLevel) {}
 
+  // The skills manager's skill of the id; nothing for an unknown id or before the manager exists.
+  std::shared_ptr<Skill> GetSkill() const;
+
   bool operator==(const SkillInfo& other) const { return skillId == other.skillId && skillLevel == other.skillLevel; }
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }

@@ -8,6 +8,9 @@
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/services/input/InputController.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/services/localization/LocalizationController.h"
+#include "framework/services/localization/LocalizationSource.h"
 #include "framework/services/localization/NameComponent.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterNameComponent.h"
@@ -18,10 +21,13 @@
 #include "game/life/races/Avatars.h"
 #include "game/life/races/AvatarsComponent.h"
 #include "game/life/races/AvatarsInfoComponent.h"
+#include "game/life/races/AvatarsManager.h"
 #include "game/life/races/Race.h"
 #include "game/life/races/RaceManager.h"
 #include "game/life/races/RacesComponent.h"
+#include "game/life/skills/Skill.h"
 #include "game/life/skills/SkillSettings.h"
+#include "game/life/skills/SkillsManager.h"
 #include "game/life/social/FriendshipAndRomance.h"
 #include "game/life/social/SexOrientationComponent.h"
 #include "game/life/social/SexOrientationsManager.h"
@@ -46,9 +52,20 @@ class RepositoryLifeDataTest : public RepositoryDataWorld {
     ASSERT_NE(input->assetSystemTemp, nullptr);
     Start(*input->assetSystemTemp);
     core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
-    core::DimensionsUtility::SetBrokerSource(core::DimensionName::Game, [this] { return broker; });
+    core::Dimension::SetCurrent(game);
+    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
+    for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::Application})
+      core::DimensionsUtility::SetBrokerSource(name, [this] { return broker; });
+    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
+    ASSERT_NE(localization, nullptr);
+    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
+    localization->Initialize();
   }
-  void TearDown() override { core::DimensionsUtility::ClearSources(); }
+  void TearDown() override {
+    core::Localization::SetSystemLookup(nullptr);
+    core::Dimension::SetCurrent(nullptr);
+    core::DimensionsUtility::ClearSources();
+  }
 
   template <class T>
   std::shared_ptr<T> Manager(const std::string& id) {
@@ -58,6 +75,8 @@ class RepositoryLifeDataTest : public RepositoryDataWorld {
   }
 
   std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
+  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
+  std::shared_ptr<core::LocalizationController> localization;
   std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
 };
 
@@ -67,6 +86,10 @@ TEST_F(RepositoryLifeDataTest, TheRacesOfTheGame) {
   ASSERT_EQ(races->AllRaces().size(), 2u);
   EXPECT_EQ(races->GetRace("Human")->Name(), "Human");
   EXPECT_EQ(races->GetRace("Cat")->Name(), "Cat");
+  // The texts come from the English source, not from the blueprints' default texts.
+  for (const std::string key : {"Race.Human.Name", "Race.Cat.Description", "Skill.Alchemy.Name", "BodyType.Fattish", "Hobbies.List",
+                                "SexOrientation.GayFemale"})
+    EXPECT_TRUE(localization->Source()->Contains(key)) << key;
   EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
 }
 
@@ -86,6 +109,23 @@ TEST_F(RepositoryLifeDataTest, AvatarSetsHaveAPictureForEveryAge) {
   EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
 }
 
+TEST_F(RepositoryLifeDataTest, TheAvatarsCatalogOffersSetsByRaceAndGender) {
+  const auto avatars = Manager<AvatarsManager>("AvatarsManager");
+  ASSERT_NE(avatars, nullptr);
+  ASSERT_EQ(avatars->Elements().size(), 4u);
+  const auto ids = [&](const std::string& race, Gender genders) {
+    std::vector<std::string> found;
+    for (const auto& set : avatars->GetAvatars(race, genders)) found.push_back(set->Id());
+    return found;
+  };
+  EXPECT_EQ(ids("Human", Gender::Female), (std::vector<std::string>{"HumanFemaleAvatars", "HumanAvatars"}));
+  EXPECT_EQ(ids("Human", Gender::Male), (std::vector<std::string>{"HumanMaleAvatars", "HumanAvatars"}));
+  EXPECT_EQ(ids("Cat", Gender::Male), (std::vector<std::string>{"CatAvatars"}));
+  EXPECT_TRUE(ids("Human", Gender::None).empty());
+  EXPECT_EQ(avatars->GetElementById("HumanMaleAvatars")->GetAvatar(15)->Location(), "pictures/avatars/human-male-teen.png");
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
 TEST_F(RepositoryLifeDataTest, FourSkillsOneOfThemMagical) {
   int magical = 0;
   for (const std::string id : {"Carpentry", "Cooking", "Mathematics", "Alchemy"}) {
@@ -97,6 +137,12 @@ TEST_F(RepositoryLifeDataTest, FourSkillsOneOfThemMagical) {
     EXPECT_NE(entity->GetShared<core::PictureComponent>()->picture, nullptr) << id;
   }
   EXPECT_EQ(magical, 1);
+
+  const auto skills = Manager<SkillsManager>("SkillsManager");
+  ASSERT_NE(skills, nullptr);
+  ASSERT_EQ(skills->Elements().size(), 4u);
+  EXPECT_TRUE(skills->GetElementById("Alchemy")->IsMagical());
+  EXPECT_EQ(SkillInfo("Cooking", 1).GetSkill()->Name(), "Cooking");
   EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
 }
 
@@ -120,7 +166,7 @@ TEST_F(RepositoryLifeDataTest, BodyTypesHobbiesAndOrientations) {
 }
 
 TEST_F(RepositoryLifeDataTest, AHeroAndCharactersLiveInTheGameAndSaveAndLoadByteExactly) {
-  for (const std::string id : {"RaceManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager"})
+  for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager", "SkillsManager"})
     core::ECF::CreateWithEntityBuilder(id, game)->Initialize();
 
   // As hero creation and generation write the traits.
@@ -152,15 +198,20 @@ TEST_F(RepositoryLifeDataTest, AHeroAndCharactersLiveInTheGameAndSaveAndLoadByte
 
   const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
   game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+  core::Dimension::SetCurrent(game);
   // The load initializes the managers first, then the creatures.
-  for (const core::TypeAlias alias : {core::TypeAlias::RaceManager, core::TypeAlias::BodyTypeManager, core::TypeAlias::HobbiesManager,
-                                      core::TypeAlias::SexOrientationsManager, core::TypeAlias::Hero, core::TypeAlias::Npc})
+  for (const core::TypeAlias alias : {core::TypeAlias::RaceManager, core::TypeAlias::AvatarsManager, core::TypeAlias::BodyTypeManager,
+                                      core::TypeAlias::HobbiesManager, core::TypeAlias::SexOrientationsManager, core::TypeAlias::SkillsManager,
+                                      core::TypeAlias::Hero, core::TypeAlias::Npc})
     for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
   EXPECT_EQ(core::BinarySerializerRuntime::GetBytes({game.get()}), saved);
 
   const auto loadedHero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
   EXPECT_EQ(loadedHero->FullName(), "Mia Stone");
   EXPECT_EQ(loadedHero->GetGender(), Gender::Female);
+  EXPECT_EQ(loadedHero->GenderName(), "Female");
+  EXPECT_EQ(loadedHero->Avatar()->Location(), "pictures/avatars/human-female-baby.png");
+  EXPECT_EQ(loadedHero->AgeText(), "Age: 0");
   EXPECT_EQ(loadedHero->GetRace()->Name(), "Human");
   EXPECT_EQ(loadedHero->Age(), 0);
   EXPECT_EQ(loadedHero->AgeGroup(), "Age: 0-11");
@@ -173,6 +224,9 @@ TEST_F(RepositoryLifeDataTest, AHeroAndCharactersLiveInTheGameAndSaveAndLoadByte
   const auto loadedPartner = core::EntityBindingsUtility::MainController<Npc>(*npcs[0]);
   EXPECT_EQ(loadedPartner->FullName(), "Leo Brook");
   EXPECT_EQ(loadedPartner->Age(), 20);
+  EXPECT_EQ(loadedPartner->AgeTextOld(), "20 years");
+  EXPECT_EQ(loadedPartner->Avatar()->Location(), "pictures/avatars/human-male-adult.png");
+  EXPECT_EQ(loadedPartner->skillInfos().at(0).GetSkill()->Name(), "Carpentry");
   EXPECT_EQ(loadedPartner->GetBodyType()->Name(), "Athletic");
   EXPECT_EQ(loadedPartner->HobbiesText(), "Chess, Painting");
   EXPECT_EQ(loadedPartner->SexOrientationName(), "Straight");

@@ -8,6 +8,7 @@
 #include "framework/entities/messages/EcsReactiveExtensions.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterStatusComponent.h"
+#include "game/life/creatures/GenderComponent.h"
 #include "game/life/creatures/HealthStat.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/creatures/Npc.h"
@@ -213,6 +214,21 @@ TEST_F(CreatureTest, TheHeroRecordsItsPartners) {
   EXPECT_TRUE(hero->HasSexWith(*stranger));
   EXPECT_EQ(*recordChanges, 2);
   EXPECT_EQ(log.Errors().back(), "Something went wrong");
+}
+
+}  // namespace
+}  // namespace project::testing
+
+namespace project::testing {
+namespace {
+
+TEST(GenderNameTest, AGenderOtherThanMaleOrFemaleIsLogged) {
+  platform::LogCapture log;
+  GenderComponent(Gender::Male).GenderName();
+  GenderComponent(Gender::Female).GenderName();
+  EXPECT_TRUE(log.Empty());
+  GenderComponent(Gender::None).GenderName();
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Something went wrong."}));
 }
 
 }  // namespace
