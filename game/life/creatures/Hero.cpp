@@ -3,6 +3,10 @@
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
+#include "framework/entities/messages/EcsDisposableExtensions.h"
+#include "framework/services/session/RunningSession.h"
+#include "framework/services/session/SessionController.h"
+#include "framework/services/session/SessionStateComponent.h"
 #include "game/life/creatures/KarmaStat.h"
 #include "game/life/social/SexComponent.h"
 #include "platform/core/Log.h"
@@ -30,6 +34,20 @@ void Hero::HaveSexWith(core::Entity& partner) {
   }
   // Relations of an adulterable kind (consorts) come with the relations; until then nobody is cheated on.
   core::EcsReactiveExtensions::PublishChanged(sexComponent, *e);
+}
+
+void Hero::OnBeforeLoaded() {
+  Character::OnBeforeLoaded();
+  if (Status() != CharacterStatus::Dead) return;
+  const auto session = core::RunningSession::Controller();
+  if (!session) return;
+  std::weak_ptr<Hero> self = std::dynamic_pointer_cast<Hero>(shared_from_this());
+  const auto subscription = session->OnSessionState(core::SessionState::InGame, true)
+                                .Take(1)
+                                .Subscribe([self](const core::Changed<core::SessionStateComponent>&) {
+                                  if (const auto hero = self.lock()) hero->Die();
+                                });
+  core::EcsDisposableExtensions::AddToEntity(subscription, *e);
 }
 
 bool Hero::HasSexWith(const core::Entity& partner) const { return sexComponent->HasSexWith(partner); }

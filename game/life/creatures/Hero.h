@@ -34,6 +34,11 @@ class Hero final : public Character {
 
   const std::shared_ptr<KarmaStat>& GetKarmaStat() const { return karmaStat; }
 
+ protected:
+  // A hero saved dead dies again once the session is in the game (at once when it already is), so the
+  // game ends again; its health was dead already, so the death is not reported twice.
+  void OnBeforeLoaded() override;
+
  private:
   std::shared_ptr<KarmaStat> karmaStat;
   std::shared_ptr<SexComponent> sexComponent;

@@ -6,6 +6,8 @@
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
+#include "framework/services/session/RunningSession.h"
+#include "framework/services/session/SessionController.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterStatusComponent.h"
 #include "game/life/creatures/GenderComponent.h"
@@ -117,21 +119,35 @@ TEST_F(CreatureTest, SettingTheSameStatusNeitherDiesNorAnnounces) {
   EXPECT_EQ(*statusChanges, 1);
 }
 
-TEST_F(CreatureTest, TheHeroDiesOnceAndADeadHeroLoadsDead) {
+TEST_F(CreatureTest, ADeadHeroSavedAndLoadedEndsTheGameAgainOnceInTheGame) {
   const auto hero = Made<Hero>("Hero");
   hero->Kill();
   EXPECT_EQ(hero->Status(), CharacterStatus::Dead);
   EXPECT_EQ(log.Infos(), (std::vector<std::string>{"Game over."}));
+  const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
 
-  game = SavedAndLoaded(*game);
-  log.Clear();
-  const auto entity = game->GetEntitiesByType(core::TypeAlias::Hero).at(0);
-  const auto loaded = core::EntityBindingsUtility::MainController<Hero>(*entity);
-  loaded->Initialize();
-  EXPECT_EQ(loaded->Status(), CharacterStatus::Dead);
-  EXPECT_TRUE(loaded->GetHealthStat()->IsDead());
-  loaded->GetHealthStat()->SetBase(60);
-  EXPECT_EQ(loaded->GetHealthStat()->Base(), 0.0f);
+  for (const bool alreadyInGame : {false, true}) {
+    game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+    core::Dimension::SetCurrent(game);
+    const auto session = core::ECF::CreateWithNewEntity<core::SessionController>(game);
+    if (alreadyInGame) session->SetSessionState(core::SessionState::InGame);
+    core::RunningSession::SetControllerSource([session] { return session; });
+    log.Clear();
+
+    const auto entity = game->GetEntitiesByType(core::TypeAlias::Hero).at(0);
+    const auto loaded = core::EntityBindingsUtility::MainController<Hero>(*entity);
+    loaded->Initialize();
+    EXPECT_EQ(loaded->Status(), CharacterStatus::Dead);
+    EXPECT_EQ(log.Infos().size(), alreadyInGame ? 1u : 0u);
+    session->SetSessionState(core::SessionState::InGame);
+    session->SetSessionState(core::SessionState::None);
+    session->SetSessionState(core::SessionState::InGame);
+    EXPECT_EQ(log.Infos(), (std::vector<std::string>{"Game over."})) << "already in the game: " << alreadyInGame;
+
+    loaded->GetHealthStat()->SetBase(60);
+    EXPECT_EQ(loaded->GetHealthStat()->Base(), 0.0f);
+    core::RunningSession::SetControllerSource(nullptr);
+  }
 }
 
 TEST_F(CreatureTest, AYearEndsOneYearOlder) {
