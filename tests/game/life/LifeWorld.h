@@ -14,10 +14,20 @@
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
+#include "framework/services/localization/ILocalizationSystem.h"
+#include "framework/services/localization/Localization.h"
 #include "platform/core/LogCapture.h"
 #include "platform/reactive/MessageBroker.h"
 
 namespace project::testing {
+
+// A localization without sources: every key is its own text, so designer texts show their default.
+class KeysAsTexts final : public core::ILocalizationSystem {
+ public:
+  std::string Localize(const std::string& key, const core::Tokens&) override { return key; }
+  std::shared_ptr<const core::Token> GetToken(const std::string&) const override { return nullptr; }
+  void RegisterToken(std::shared_ptr<const core::Token>) override {}
+};
 
 // A running game's two dimensions and its broker, and blueprints written in the designers' form,
 // found by id the way the asset system finds them. Every hook is withdrawn after the test.
@@ -31,8 +41,10 @@ class LifeWorld : public ::testing::Test {
     core::Dimension::SetCurrent(game);
     core::BlueprintLookup::SetFinder([this](const std::string& id) -> std::shared_ptr<const core::IEntityBlueprint> { return Find(id); });
     core::BlueprintCreatorLookup::SetFinder([this](const std::string& id) -> std::shared_ptr<const core::IEntityCreator> { return Find(id); });
+    core::Localization::SetSystemLookup([this] { return localization; });
   }
   ~LifeWorld() override {
+    core::Localization::SetSystemLookup(nullptr);
     core::DimensionsUtility::ClearSources();
     core::Dimension::SetCurrent(nullptr);
     core::BlueprintLookup::SetFinder(nullptr);
@@ -60,6 +72,7 @@ class LifeWorld : public ::testing::Test {
   std::shared_ptr<core::Dimension> SavedAndLoaded(const core::Dimension& dimension) const;
 
   platform::LogCapture log;
+  std::shared_ptr<core::ILocalizationSystem> localization = std::make_shared<KeysAsTexts>();
   std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
   std::shared_ptr<core::Dimension> gameTemp = std::make_shared<core::Dimension>(core::DimensionName::GameTemp);
   std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
