@@ -3,9 +3,31 @@
 #include <algorithm>
 #include <limits>
 
+#include <fmt/format.h>
+
 #include "framework/foundation/serialization/BinarySerializationExtensions.h"
+#include "framework/ui/text/RichTextHelper.h"
+#include "game/life/GameManagers.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/skills/Skill.h"
 
 namespace project {
+
+namespace {
+
+std::string NameOf(const SkillInfo& info) {
+  const auto skill = info.GetSkill();
+  return skill ? skill->Name() : std::string();
+}
+
+template <class Entry>
+std::string Joined(const std::vector<SkillInfo>& infos, Entry entry) {
+  std::string text;
+  for (std::size_t i = 0; i < infos.size(); ++i) text += (i ? ", " : "") + entry(infos[i]);
+  return text;
+}
+
+}  // namespace
 
 std::int32_t SkillsProfileComponent::GetSkillLevel(const std::string& skillId) const {
   for (const SkillInfo& info : skillInfos)
@@ -23,6 +45,27 @@ void SkillsProfileComponent::AddSkillLevel(const std::string& skillId, std::int3
 
 bool SkillsProfileComponent::HasThisOrHigherSkillLevel(const SkillInfo& requirement) const {
   return GetSkillLevel(requirement.skillId) >= requirement.skillLevel;
+}
+
+std::string SkillsProfileComponent::SkillsText() const {
+  using core::RichTextHelper;
+  return Joined(skillInfos, [](const SkillInfo& info) {
+    return fmt::format("{0}{1}{2}{3}{4}", NameOf(info), RichTextHelper::NonBreakingSpace, RichTextHelper::NonBreakingHyphen,
+                       RichTextHelper::NonBreakingSpace, info.skillLevel);
+  });
+}
+
+std::string SkillsProfileComponent::SkillsRequirementsText() const {
+  using core::RichTextHelper;
+  const auto hero = GameManagers::Find<Hero>();
+  const auto helper = RichTextHelper::Instance();
+  const std::string red = helper ? helper->RedNegativeColorTag() : RichTextHelper().RedNegativeColorTag();
+  return Joined(skillInfos, [&](const SkillInfo& info) {
+    const bool unmet = (hero ? hero->GetSkillLevel(info.skillId) : 0) < info.skillLevel;
+    return fmt::format("{0}{1}{2}{3}{4}{5}", NameOf(info), RichTextHelper::NonBreakingSpace, RichTextHelper::NonBreakingHyphen,
+                       RichTextHelper::NonBreakingSpace, unmet ? red : "", info.skillLevel) +
+           (unmet ? std::string(RichTextHelper::ColorCloseTag) : std::string());
+  });
 }
 
 void SkillsProfileComponent::SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const {

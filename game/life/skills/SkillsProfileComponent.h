@@ -25,6 +25,12 @@ class SkillsProfileComponent final : public core::Component, public core::IBinar
   // below 0.
   void AddSkillLevel(const std::string& skillId, std::int32_t valueToAdd);
   bool HasThisOrHigherSkillLevel(const SkillInfo& requirement) const;
+  // Each entry as its skill's name, a non-breaking hyphen between two hidden non-breaking blanks, and
+  // the level; joined by ", " (a character's skills).
+  std::string SkillsText() const;
+  // The same, with the level in the red colour where the hero's own level is below it (a vacancy's
+  // requirements).
+  std::string SkillsRequirementsText() const;
 
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext* context) override;
