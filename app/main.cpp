@@ -8,6 +8,7 @@
 #include "framework/services/application/ApplicationState.h"
 #include "framework/services/application/SaveApplicationState.h"
 #include "framework/services/ServiceTypes.h"
+#include "game/life/LifeTypes.h"
 #include "game/spine/App.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) {
   // Building the registry first makes a duplicate alias fail at start-up rather than mid-game.
   core::UseServiceTypes();
   project::UseSpineTypes();
+  project::UseLifeTypes();
   core::TypeUtilities::Registry();
 
   platform::Engine engine;
