@@ -1,0 +1,64 @@
+#include "game/life/creatures/Hero.h"
+
+#include "framework/entities/controllers/EntityBindingsUtility.h"
+#include "framework/entities/core/Entity.h"
+#include "framework/entities/messages/EcsReactiveExtensions.h"
+#include "framework/entities/messages/EcsDisposableExtensions.h"
+#include "framework/services/session/RunningSession.h"
+#include "framework/services/session/SessionController.h"
+#include "framework/services/session/SessionStateComponent.h"
+#include "game/life/creatures/KarmaStat.h"
+#include "game/life/social/SexComponent.h"
+#include "platform/core/Log.h"
+
+namespace project {
+
+void Hero::SetEntity(const core::EntityPtr& entity) {
+  Character::SetEntity(entity);
+  karmaStat = entity->GetOrAdd<KarmaStat>();
+  sexComponent = entity->GetOrAdd<SexComponent>();
+}
+
+void Hero::Initialize() {
+  Character::Initialize();
+  PublishInitialized(std::dynamic_pointer_cast<Hero>(shared_from_this()));
+}
+
+void Hero::HaveSexWith(core::Entity& partner) {
+  sexComponent->HaveSexWith(partner);
+  const bool isCharacter = partner.Type() != core::TypeAlias::None &&
+                           std::dynamic_pointer_cast<Character>(core::EntityBindingsUtility::MainController(partner));
+  if (!isCharacter) {
+    platform::Log::Error("Something went wrong");
+    return;
+  }
+  // Relations of an adulterable kind (consorts) come with the relations; until then nobody is cheated on.
+  core::EcsReactiveExtensions::PublishChanged(sexComponent, *e);
+}
+
+void Hero::OnBeforeLoaded() {
+  Character::OnBeforeLoaded();
+  if (Status() != CharacterStatus::Dead) return;
+  const auto session = core::RunningSession::Controller();
+  if (!session) return;
+  std::weak_ptr<Hero> self = std::dynamic_pointer_cast<Hero>(shared_from_this());
+  const auto subscription = session->OnSessionState(core::SessionState::InGame, true)
+                                .Take(1)
+                                .Subscribe([self](const core::Changed<core::SessionStateComponent>&) {
+                                  if (const auto hero = self.lock()) hero->Die();
+                                });
+  core::EcsDisposableExtensions::AddToEntity(subscription, *e);
+}
+
+bool Hero::HasSexWith(const core::Entity& partner) const { return sexComponent->HasSexWith(partner); }
+
+bool Hero::IsAdultered(const core::Entity& entity) const { return sexComponent->IsAdultered(entity); }
+
+std::vector<core::EntityPtr> Hero::SexPartners() const { return sexComponent->Partners(); }
+
+void Hero::Die() {
+  Character::Die();
+  platform::Log::Info("Game over.");
+}
+
+}  // namespace project

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "game/life/creatures/Character.h"
+
+namespace project {
+
+class KarmaStat;
+class SexComponent;
+
+// The player's character, one per game.
+class Hero final : public Character {
+ public:
+  static constexpr core::TypeAlias Alias = core::TypeAlias::Hero;
+  core::TypeAlias GetTypeAlias() const override { return Alias; }
+
+  // The character's components, then karma and the sex record (added when absent).
+  void SetEntity(const core::EntityPtr& entity) override;
+  // The standard initialization, then the hero announces itself.
+  void Initialize() override;
+
+  // Records the partner; then, unless the partner is the hero's consort of an adulterable kind, marks
+  // as cheated on everyone the hero holds in such a relation; then announces the record's change.
+  // A partner without a character controller logs "Something went wrong" and announces nothing.
+  void HaveSexWith(core::Entity& partner);
+  bool HasSexWith(const core::Entity& partner) const;
+  bool IsAdultered(const core::Entity& entity) const;
+  std::vector<core::EntityPtr> SexPartners() const;
+
+  // The creature's death, then "Game over." in the log.
+  void Die() override;
+
+  const std::shared_ptr<KarmaStat>& GetKarmaStat() const { return karmaStat; }
+
+ protected:
+  // A hero saved dead dies again once the session is in the game (at once when it already is), so the
+  // game ends again; its health was dead already, so the death is not reported twice.
+  void OnBeforeLoaded() override;
+
+ private:
+  std::shared_ptr<KarmaStat> karmaStat;
+  std::shared_ptr<SexComponent> sexComponent;
+};
+
+}  // namespace project

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "game/life/creatures/Character.h"
+
+namespace project {
+
+class FriendshipAndRomance;
+
+// A generated non-player character, tied to the hero by a relation.
+class Npc final : public Character {
+ public:
+  static constexpr core::TypeAlias Alias = core::TypeAlias::Npc;
+  core::TypeAlias GetTypeAlias() const override { return Alias; }
+
+  // The standard initialization, then the character announces itself.
+  void Initialize() override;
+
+  const std::shared_ptr<FriendshipAndRomance>& GetFriendshipAndRomance() const { return friendshipAndRomance; }
+
+ protected:
+  // Gets or creates the friendship-and-romance controller.
+  void PrimeInitialization() override;
+
+ private:
+  std::shared_ptr<FriendshipAndRomance> friendshipAndRomance;
+};
+
+}  // namespace project

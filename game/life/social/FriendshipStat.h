@@ -1,0 +1,9 @@
+#pragma once
+
+#include "framework/services/stats/FloatStat.h"
+
+namespace project {
+
+class FriendshipStat final : public core::FloatStatOf<FriendshipStat, core::TypeAlias::FriendshipStat> {};
+
+}  // namespace project

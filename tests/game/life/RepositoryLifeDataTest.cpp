@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "framework/entities/controllers/ECF.h"
+#include "framework/entities/core/BlueprintCreatorLookup.h"
+#include "framework/entities/core/Entity.h"
+#include "framework/entities/core/PictureComponent.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/foundation/serialization/BinarySerializerRuntime.h"
+#include "framework/services/input/InputController.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/services/localization/LocalizationController.h"
+#include "framework/services/localization/LocalizationSource.h"
+#include "framework/services/localization/NameComponent.h"
+#include "game/life/creatures/AgeStat.h"
+#include "game/life/creatures/CharacterNameComponent.h"
+#include "game/life/creatures/GenderComponent.h"
+#include "game/life/creatures/HealthStat.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/creatures/Npc.h"
+#include "game/life/races/Avatars.h"
+#include "game/life/races/AvatarsComponent.h"
+#include "game/life/races/AvatarsInfoComponent.h"
+#include "game/life/races/AvatarsManager.h"
+#include "game/life/races/Race.h"
+#include "game/life/races/RaceManager.h"
+#include "game/life/races/RacesComponent.h"
+#include "game/life/skills/Skill.h"
+#include "game/life/skills/SkillSettings.h"
+#include "game/life/skills/SkillsManager.h"
+#include "game/life/social/FriendshipAndRomance.h"
+#include "game/life/social/SexOrientationComponent.h"
+#include "game/life/social/SexOrientationsManager.h"
+#include "game/life/traits/BodyTypeComponent.h"
+#include "game/life/traits/BodyTypeManager.h"
+#include "game/life/traits/CharacterHobbiesComponent.h"
+#include "game/life/traits/HobbiesManager.h"
+#include "tests/framework/services/AssetWorld.h"
+
+namespace project::testing {
+namespace {
+
+using core::testing::RepositoryDataWorld;
+
+// The game's designer data in the repository, read by the asset system the way the game reads it.
+class RepositoryLifeDataTest : public RepositoryDataWorld {
+ protected:
+  void SetUp() override {
+    const auto scene = platform::SceneObject::Create("Input");
+    const auto input = scene->AddComponent<core::InputController>();
+    input->ReadDesignerFields(nlohmann::json{{"assetSystemTemp", "AssetSystem.json"}}, "the first scene");
+    ASSERT_NE(input->assetSystemTemp, nullptr);
+    Start(*input->assetSystemTemp);
+    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
+    core::Dimension::SetCurrent(game);
+    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
+    for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::Application})
+      core::DimensionsUtility::SetBrokerSource(name, [this] { return broker; });
+    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
+    ASSERT_NE(localization, nullptr);
+    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
+    localization->Initialize();
+  }
+  void TearDown() override {
+    core::Localization::SetSystemLookup(nullptr);
+    core::Dimension::SetCurrent(nullptr);
+    core::DimensionsUtility::ClearSources();
+  }
+
+  template <class T>
+  std::shared_ptr<T> Manager(const std::string& id) {
+    const auto manager = std::dynamic_pointer_cast<T>(core::ECF::CreateWithEntityBuilder(id, game));
+    if (manager) manager->Initialize();
+    return manager;
+  }
+
+  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
+  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
+  std::shared_ptr<core::LocalizationController> localization;
+  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
+};
+
+TEST_F(RepositoryLifeDataTest, TheRacesOfTheGame) {
+  const auto races = Manager<RaceManager>("RaceManager");
+  ASSERT_NE(races, nullptr);
+  ASSERT_EQ(races->AllRaces().size(), 2u);
+  EXPECT_EQ(races->GetRace("Human")->Name(), "Human");
+  EXPECT_EQ(races->GetRace("Cat")->Name(), "Cat");
+  // The texts come from the English source, not from the blueprints' default texts.
+  for (const std::string key : {"Race.Human.Name", "Race.Cat.Description", "Skill.Alchemy.Name", "BodyType.Fattish", "Hobbies.List",
+                                "SexOrientation.GayFemale"})
+    EXPECT_TRUE(localization->Source()->Contains(key)) << key;
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, AvatarSetsHaveAPictureForEveryAge) {
+  for (const std::string id : {"HumanMaleAvatars", "HumanFemaleAvatars", "HumanAvatars", "CatAvatars"}) {
+    const auto entity = core::BlueprintCreatorLookup::Find(id)->CreateEntity();
+    const auto pictures = entity->GetShared<AvatarsComponent>();
+    ASSERT_NE(pictures, nullptr) << id;
+    ASSERT_GE(pictures->avatarAndAges.size(), 3u) << id;
+    for (const AvatarAndAge& entry : pictures->avatarAndAges) {
+      ASSERT_NE(entry.avatar, nullptr) << id;
+      EXPECT_TRUE(std::filesystem::is_regular_file(entry.avatar->File())) << entry.avatar->Location();
+    }
+    EXPECT_NE(entity->GetShared<RacesComponent>(), nullptr) << id;
+    EXPECT_NE(entity->Get<GenderComponent>(), nullptr) << id;
+  }
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, TheAvatarsCatalogOffersSetsByRaceAndGender) {
+  const auto avatars = Manager<AvatarsManager>("AvatarsManager");
+  ASSERT_NE(avatars, nullptr);
+  ASSERT_EQ(avatars->Elements().size(), 4u);
+  const auto ids = [&](const std::string& race, Gender genders) {
+    std::vector<std::string> found;
+    for (const auto& set : avatars->GetAvatars(race, genders)) found.push_back(set->Id());
+    return found;
+  };
+  EXPECT_EQ(ids("Human", Gender::Female), (std::vector<std::string>{"HumanFemaleAvatars", "HumanAvatars"}));
+  EXPECT_EQ(ids("Human", Gender::Male), (std::vector<std::string>{"HumanMaleAvatars", "HumanAvatars"}));
+  EXPECT_EQ(ids("Cat", Gender::Male), (std::vector<std::string>{"CatAvatars"}));
+  EXPECT_TRUE(ids("Human", Gender::None).empty());
+  EXPECT_EQ(avatars->GetElementById("HumanMaleAvatars")->GetAvatar(15)->Location(), "pictures/avatars/human-male-teen.png");
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, FourSkillsOneOfThemMagical) {
+  int magical = 0;
+  for (const std::string id : {"Carpentry", "Cooking", "Mathematics", "Alchemy"}) {
+    const auto entity = core::BlueprintCreatorLookup::Find(id)->CreateEntity();
+    EXPECT_EQ(entity->Type(), core::TypeAlias::Skill) << id;
+    ASSERT_NE(entity->GetShared<SkillSettings>(), nullptr) << id;
+    magical += entity->GetShared<SkillSettings>()->isMagicalSkill ? 1 : 0;
+    EXPECT_FALSE(entity->GetShared<core::NameComponent>()->Name().empty()) << id;
+    EXPECT_NE(entity->GetShared<core::PictureComponent>()->picture, nullptr) << id;
+  }
+  EXPECT_EQ(magical, 1);
+
+  const auto skills = Manager<SkillsManager>("SkillsManager");
+  ASSERT_NE(skills, nullptr);
+  ASSERT_EQ(skills->Elements().size(), 4u);
+  EXPECT_TRUE(skills->GetElementById("Alchemy")->IsMagical());
+  EXPECT_EQ(SkillInfo("Cooking", 1).GetSkill()->Name(), "Cooking");
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, BodyTypesHobbiesAndOrientations) {
+  const auto bodyTypes = Manager<BodyTypeManager>("BodyTypeManager");
+  ASSERT_NE(bodyTypes, nullptr);
+  EXPECT_EQ(bodyTypes->GetBodyTypes("Human").size(), 5u);
+  EXPECT_FALSE(bodyTypes->GetBodyTypes("Cat").empty());
+  for (const BodyTypeKind kind : {BodyTypeKind::Thin, BodyTypeKind::Normal, BodyTypeKind::Athletic, BodyTypeKind::Fattish, BodyTypeKind::Fat})
+    EXPECT_FALSE(bodyTypes->GetBodyType(kind)->Name().empty());
+
+  const auto hobbies = Manager<HobbiesManager>("HobbiesManager");
+  ASSERT_NE(hobbies, nullptr);
+  EXPECT_GE(hobbies->HobbiesCount(), 5);
+
+  const auto orientations = Manager<SexOrientationsManager>("SexOrientationsManager");
+  ASSERT_NE(orientations, nullptr);
+  EXPECT_EQ(orientations->Name(SexOrientation::Gay, Gender::Female), "Lesbian");
+  EXPECT_EQ(orientations->Name(SexOrientation::Bisexual, Gender::Male), "Bisexual");
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, AHeroAndCharactersLiveInTheGameAndSaveAndLoadByteExactly) {
+  for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager", "SkillsManager"})
+    core::ECF::CreateWithEntityBuilder(id, game)->Initialize();
+
+  // As hero creation and generation write the traits.
+  const auto hero = std::dynamic_pointer_cast<Hero>(core::ECF::CreateWithEntityBuilder("HumanHero", game));
+  ASSERT_NE(hero, nullptr);
+  hero->SetGender(Gender::Female);
+  hero->SetName("Mia");
+  hero->SetSurname(SurnamePair("Stone", "Stone"));
+  hero->GetEntity()->Get<AvatarsInfoComponent>()->SetAvatarId("HumanFemaleAvatars");
+  hero->Initialize();
+
+  const auto partner = std::dynamic_pointer_cast<Npc>(core::ECF::CreateWithEntityBuilder("HumanPartner", game));
+  ASSERT_NE(partner, nullptr);
+  partner->SetGender(Gender::Male);
+  partner->SetName("Leo");
+  partner->SetSurname(SurnamePair("Brook", "Brooke"));
+  partner->GetEntity()->Get<AvatarsInfoComponent>()->SetAvatarId("HumanMaleAvatars");
+  partner->GetEntity()->Get<BodyTypeComponent>()->bodyTypeKind = BodyTypeKind::Athletic;
+  partner->GetEntity()->Get<CharacterHobbiesComponent>()->chosenHobbiesIndexes = {0, 3};
+  partner->GetEntity()->Get<SexOrientationComponent>()->sexOrientation = SexOrientation::Hetero;
+  partner->Initialize();
+  partner->AddSkillLevel("Carpentry", 2);
+  partner->GetFriendshipAndRomance()->AddToRomance(30);
+  hero->HaveSexWith(*partner->GetEntity());
+  const auto relative = std::dynamic_pointer_cast<Npc>(core::ECF::CreateWithEntityBuilder("HumanNpc", game));
+  ASSERT_NE(relative, nullptr);
+  relative->Initialize();
+  relative->Kill();
+
+  const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
+  game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+  core::Dimension::SetCurrent(game);
+  // The load initializes the managers first, then the creatures.
+  for (const core::TypeAlias alias : {core::TypeAlias::RaceManager, core::TypeAlias::AvatarsManager, core::TypeAlias::BodyTypeManager,
+                                      core::TypeAlias::HobbiesManager, core::TypeAlias::SexOrientationsManager, core::TypeAlias::SkillsManager,
+                                      core::TypeAlias::Hero, core::TypeAlias::Npc})
+    for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
+  EXPECT_EQ(core::BinarySerializerRuntime::GetBytes({game.get()}), saved);
+
+  const auto loadedHero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
+  EXPECT_EQ(loadedHero->FullName(), "Mia Stone");
+  EXPECT_EQ(loadedHero->GetGender(), Gender::Female);
+  EXPECT_EQ(loadedHero->GenderName(), "Female");
+  EXPECT_EQ(loadedHero->Avatar()->Location(), "pictures/avatars/human-female-baby.png");
+  EXPECT_EQ(loadedHero->AgeText(), "Age: 0");
+  EXPECT_EQ(loadedHero->GetRace()->Name(), "Human");
+  EXPECT_EQ(loadedHero->Age(), 0);
+  EXPECT_EQ(loadedHero->AgeGroup(), "Age: 0-11");
+  EXPECT_EQ(loadedHero->Status(), CharacterStatus::Alive);
+  EXPECT_EQ(loadedHero->GetHealthStat()->Current(), 100.0f);
+  EXPECT_EQ(loadedHero->Luck(), 5.0f);
+
+  const auto npcs = game->GetEntitiesByType(core::TypeAlias::Npc);
+  ASSERT_EQ(npcs.size(), 2u);
+  const auto loadedPartner = core::EntityBindingsUtility::MainController<Npc>(*npcs[0]);
+  EXPECT_EQ(loadedPartner->FullName(), "Leo Brook");
+  EXPECT_EQ(loadedPartner->Age(), 20);
+  EXPECT_EQ(loadedPartner->AgeTextOld(), "20 years");
+  EXPECT_EQ(loadedPartner->Avatar()->Location(), "pictures/avatars/human-male-adult.png");
+  EXPECT_EQ(loadedPartner->skillInfos().at(0).GetSkill()->Name(), "Carpentry");
+  EXPECT_EQ(loadedPartner->GetBodyType()->Name(), "Athletic");
+  EXPECT_EQ(loadedPartner->HobbiesText(), "Chess, Painting");
+  EXPECT_EQ(loadedPartner->SexOrientationName(), "Straight");
+  EXPECT_EQ(loadedPartner->GetSkillLevel("Carpentry"), 2);
+  EXPECT_EQ(loadedPartner->GetFriendshipAndRomance()->Romance(), 30.0f);
+  EXPECT_TRUE(loadedHero->HasSexWith(*npcs[0]));
+  const auto loadedRelative = core::EntityBindingsUtility::MainController<Npc>(*npcs[1]);
+  EXPECT_EQ(loadedRelative->Status(), CharacterStatus::Dead);
+  EXPECT_FALSE(loadedRelative->GetFriendshipAndRomance()->HasRomance());
+  EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+}  // namespace
+}  // namespace project::testing
