@@ -65,11 +65,12 @@ void AllSavesController::RefreshSaves() {
     core::EntityPtr entity;
     try {
       entity = core::SaveDataReader::ReadMetaEntity(platform::FileSystem::ReadAllBytes(file));
+      // A meta the dimension refuses (a type of None, a second unique entity of a type) is as unreadable.
+      dimension->AddEntity(entity);
     } catch (const std::exception& failure) {
       platform::Log::Warning(fmt::format("Saves: '{}' is left out: {}", file.string(), failure.what()));
       continue;
     }
-    dimension->AddEntity(entity);
     auto controller = core::ECF::CreateController<SaveController>(*entity);
     core::EntityBindingsUtility::LinkMainController(*entity, controller);
     controller->SetSavePath(file);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/entities/core/TypeComponent.h"
 #include "framework/services/saves/SaveDataReader.h"
 #include "game/spine/saves/CreateAutoSaveState.h"
 #include "game/spine/saves/CreateManualSaveState.h"
@@ -144,10 +145,14 @@ TEST_F(SaveFilesTest, TheRescanReadsOnlySaveFilesAndLetsTheTopLevelWin) {
   platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "autosave.sav.tmp", SaveBytes(9));
   platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "notes.savx", SaveBytes(9));
   std::ofstream(SavesFolder() / "broken.sav") << "not a save";
+  core::Entity typeless = Meta(1);
+  typeless.AddOrReplace(std::make_shared<core::TypeComponent>(core::TypeAlias::None));
+  const core::GameState emptyGame;
+  platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "typeless.sav", core::BinarySerializerRuntime::GetBytes({&typeless, &emptyGame}));
   saves->RefreshSaves();
   EXPECT_EQ(saves->AutoSave()->TotalTimePlayed(), core::TimeSpan::FromHours(5)) << "the top-level autosave wins";
   EXPECT_EQ(saves->AutoSave()->SavePath(), SavesFolder() / "autosave.sav");
-  EXPECT_EQ(saves->SaveControllers().size(), 3u) << "temporary, foreign and unreadable files are left out";
+  EXPECT_EQ(saves->SaveControllers().size(), 3u) << "temporary, foreign, unreadable and refused files are left out";
   EXPECT_EQ(appTemp->EntitiesCount(), 4) << "the list itself and the three listed metas";
 
   // An autosave whose meta entity cannot be read counts as absent.
