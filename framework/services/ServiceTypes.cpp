@@ -5,12 +5,7 @@
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/foundation/utilities/ProjectVersion.h"
 #include "framework/services/ServiceTypes.h"
-#include "framework/services/application/ApplicationState.h"
 #include "framework/services/assets/AssetBundleCacheCreator.h"
-#include "framework/services/session/EntitiesComponent.h"
-#include "framework/services/session/EntitiesComponentBuilder.h"
-#include "framework/services/session/SessionController.h"
-#include "framework/services/session/SessionStateComponent.h"
 #include "framework/services/assets/AssetCacheCreator.h"
 #include "framework/services/assets/AssetLabels.h"
 #include "framework/services/assets/AssetPool.h"
@@ -19,20 +14,7 @@
 #include "framework/services/assets/AssetSystemInitializer.h"
 #include "framework/services/assets/GameAssetsDatabaseDataAsset.h"
 #include "framework/services/input/InputController.h"
-#include "framework/services/localization/CommonLocalizationKeys.h"
-#include "framework/services/localization/CommonLocalizationKeysBuilder.h"
-#include "framework/services/localization/CompositeLocalizableText.h"
-#include "framework/services/localization/DescriptionComponent.h"
-#include "framework/services/localization/DescriptionComponentBuilder.h"
-#include "framework/services/localization/LocalizationController.h"
-#include "framework/services/localization/LocalizationDraftBehaviour.h"
-#include "framework/services/localization/LocalizationKeys.h"
-#include "framework/services/localization/LocalizationSettings.h"
-#include "framework/services/localization/LocalizationSource.h"
-#include "framework/services/localization/NameComponent.h"
-#include "framework/services/localization/NameComponentBuilder.h"
-#include "framework/services/localization/RichTextLocalized.h"
-#include "framework/services/localization/StaticLocalizableText.h"
+#include "framework/services/localization/LocalizationTypes.h"
 #include "framework/services/progress/ProgressComponent.h"
 #include "framework/services/purchases/PurchaseTypes.h"
 #include "framework/services/signals/SignalTypes.h"
@@ -47,6 +29,7 @@
 #include "framework/services/scenes/SceneObjectLinkBehaviour.h"
 #include "framework/services/scenes/SessionScenes.h"
 #include "framework/services/scenes/SessionScenesComponentBuilder.h"
+#include "framework/services/session/SessionTypes.h"
 #include "framework/services/startup/KeepAcrossLoadsBehaviour.h"
 #include "framework/services/saves/GameState.h"
 #include "framework/services/stats/StatTypes.h"
@@ -73,9 +56,7 @@ void RegisterFrameworkAssetTypes(platform::AssetTypes& types) {
   types.AddJsonDataAsset<ProjectVersion>();
   types.AddJsonDataAsset<GameAssetsDatabaseDataAsset>();
   types.AddJsonDataAsset<AssetLabels>();
-  types.AddJsonDataAsset<LocalizationSettings>();
-  types.AddJsonDataAsset<LocalizationSource>();
-  types.AddJsonDataAsset<LocalizationKeys>();
+  RegisterLocalizationAssetTypes(types);
   types.Add(platform::TypeNameOf<EntityBuilder>(), [](const platform::AssetSource& source) -> std::shared_ptr<platform::EngineObject> {
     auto blueprint = std::make_shared<EntityBuilder>();
     blueprint->ReadDesignerFile(source.Json(), source.Origin());
@@ -92,10 +73,7 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<AssetCacheCreator>("AssetCacheCreator");
   kinds.Add<AssetPoolCreator>("AssetPoolCreator");
   kinds.Add<InputController>("InputController");
-  kinds.Add<StaticLocalizableText>("StaticLocalizableText");
-  kinds.Add<CompositeLocalizableText>("CompositeLocalizableText");
-  kinds.Add<RichTextLocalized>("RichTextLocalized");
-  kinds.Add<LocalizationDraftBehaviour>("LocalizationDraftBehaviour");
+  RegisterLocalizationSceneComponents(kinds);
   kinds.Add<ServerTimeController>("ServerTimeController");
   kinds.Add<TimeCounter>("TimeCounter");
   RegisterSignalSceneComponents(kinds);
@@ -107,8 +85,8 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
 }
 
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
-  kinds.Add<NameComponentBuilder>();
-  kinds.Add<DescriptionComponentBuilder>();
+  RegisterLocalizationBuilders(kinds);
+  RegisterSessionBuilders(kinds);
   kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
   kinds.Add<TimeSystemSettingsBuilder>();
@@ -116,21 +94,15 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   RegisterPurchaseBuilders(kinds);
   kinds.Add<SceneComponentBuilder>();
   kinds.Add<SessionScenesComponentBuilder>();
-  kinds.Add<CommonLocalizationKeysBuilder>();
-  kinds.Add<EntitiesComponentBuilder>();
 }
 
 }  // namespace
 
 void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
-  registry.Add<ApplicationState>();
-  registry.Add<SessionStateComponent>();
-  registry.Add<EntitiesComponent>();
-  registry.Add<SessionController>();
+  RegisterSessionTypes(registry);
+  RegisterLocalizationTypes(registry);
   registry.Add<GameState>();
-  registry.Add<NameComponent>();
-  registry.Add<DescriptionComponent>();
   registry.Add<TimeInfo>();
   registry.Add<DateTimeComponent>();
   registry.Add<TimeSpanComponent>();
@@ -147,8 +119,6 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<SceneComponent>();
   registry.Add<SessionScenes>();
   registry.Add<SceneObjectLink>();
-  registry.Add<CommonLocalizationKeys>();
-  registry.Add<LocalizationController>();
 }
 
 void UseServiceTypes() {
