@@ -1,7 +1,9 @@
 #include "framework/ui/UiTypes.h"
 
 #include "framework/services/ServiceTypes.h"
+#include "framework/ui/elements/ElementKinds.h"
 #include "framework/ui/localization/RichLocalizableText.h"
+#include "framework/ui/screens/ScreenKinds.h"
 #include "framework/ui/text/ColorsLibrary.h"
 #include "framework/ui/text/LibraryColorPicker.h"
 #include "framework/ui/text/PaletteColorPicker.h"
@@ -9,6 +11,7 @@
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
 #include "platform/tweens/TweenAnimation.h"
+#include "platform/ui/UiComponentKinds.h"
 
 namespace core {
 
@@ -22,12 +25,15 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<PaletteColorPicker>("PaletteColorPicker");
   kinds.Add<platform::TweenAnimation>("TweenAnimation");
   kinds.Add<RichLocalizableText>("RichLocalizableText");
+  RegisterElementKinds(kinds);
+  RegisterScreenKinds(kinds);
 }
 
 }  // namespace
 
 void UseUiTypes() {
   UseServiceTypes();
+  platform::UiComponentKinds::Use();
   platform::AssetTypes::AddRegistrar(&RegisterUiAssetTypes);
   platform::SceneComponentKinds::AddRegistrar(&RegisterUiSceneComponents);
 }

@@ -135,6 +135,43 @@ class Observable {
     });
   }
 
+  // The source's values until the other stream gives its first value or ends; then this one ends and
+  // both subscriptions are released. When the other has already ended, nothing is heard at all.
+  template <class U>
+  Observable TakeUntil(Observable<U> other) const {
+    Observable source = *this;
+    return Observable([source, other](const ObserverPtr& observer) -> Disposable {
+      auto done = std::make_shared<bool>(false);
+      auto upstream = std::make_shared<SingleAssignmentDisposable>();
+      auto trigger = std::make_shared<SingleAssignmentDisposable>();
+      auto finish = [observer, done, upstream, trigger] {
+        if (*done) return;
+        *done = true;
+        upstream->Dispose();
+        trigger->Dispose();
+        observer->OnCompleted();
+      };
+      trigger->Set(other.Subscribe(std::make_shared<FunctionObserver<U>>(
+          [finish](const U&) { finish(); }, [finish](std::exception_ptr) { finish(); }, [finish] { finish(); })));
+      if (*done) return Disposables::Empty();
+      upstream->Set(source.Subscribe(std::make_shared<FunctionObserver<T>>(
+          [observer, done](const T& value) {
+            if (!*done) observer->OnNext(value);
+          },
+          [observer, done, trigger](std::exception_ptr error) {
+            if (*done) return;
+            *done = true;
+            trigger->Dispose();
+            observer->OnError(error);
+          },
+          finish)));
+      return Disposables::Create([upstream, trigger] {
+        upstream->Dispose();
+        trigger->Dispose();
+      });
+    });
+  }
+
   // The value first, to each observer as it subscribes, then the source.
   Observable StartWith(T first) const {
     Observable source = *this;

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace platform {
+class SceneComponentKinds;
+}
+
+namespace core {
+
+// The element model's template kinds.
+void RegisterElementKinds(platform::SceneComponentKinds& kinds);
+
+}  // namespace core
