@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 
 #include "framework/services/localization/CommonLocalizationKeys.h"
@@ -42,6 +45,33 @@ TEST_F(RepositoryLocalizationTest, EnglishCarriesEverySharedWord) {
   EXPECT_EQ(keys->YearsLocalized(30, false), "30 years");
   EXPECT_EQ(keys->GetTextByTypeAlias(TypeAlias::MoneyStat), "Money");
   EXPECT_TRUE(log.Empty()) << log.Errors().front();
+}
+
+// Every key a designer file names is in the English source, unless the text defines it ahead of the
+// source; and no key is written twice in the source (the later one would hide the earlier).
+TEST_F(RepositoryLocalizationTest, EveryKeyOfTheDataIsInTheEnglishSource) {
+  const auto source = controller->Source();
+  ASSERT_NE(source, nullptr);
+  std::set<std::string> sourceKeys;
+  for (const auto& entry : source->entries) EXPECT_TRUE(sourceKeys.insert(entry.key).second) << "repeated key " << entry.key;
+
+  std::vector<std::string> missing;
+  const std::function<void(const nlohmann::json&, const std::string&)> walk = [&](const nlohmann::json& node, const std::string& file) {
+    if (node.is_object()) {
+      const auto key = node.find("localizationKey");
+      if (key != node.end() && key->is_string() && !key->get<std::string>().empty() && !node.value("defineNewKey", false) &&
+          !sourceKeys.contains(key->get<std::string>()))
+        missing.push_back(file + ": " + key->get<std::string>());
+    }
+    if (node.is_structured())
+      for (const auto& child : node) walk(child, file);
+  };
+  for (const auto& file : std::filesystem::recursive_directory_iterator(LIFESIM_DATA_DIR)) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream stream(file.path());
+    walk(nlohmann::json::parse(stream, nullptr, false), file.path().filename().string());
+  }
+  EXPECT_TRUE(missing.empty()) << missing.front();
 }
 
 }  // namespace
