@@ -7,6 +7,7 @@
 #include "platform/ui/CanvasScaler.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/UiLayout.h"
 
 namespace platform {
 
@@ -50,6 +51,9 @@ std::shared_ptr<Canvas> Canvas::RootCanvasOf(const SceneObject& object) {
     if (auto canvas = parent->GetComponent<Canvas>()) found = std::move(canvas);
   return found;
 }
+
+void Canvas::OnEnabled() { UiLayout::Invalidate(); }
+void Canvas::OnDisabled() { UiLayout::Invalidate(); }
 
 void Canvas::VisitJsonFields(JsonFieldVisitor& visitor) { visitor.Field("sortOrder", sortOrder); }
 

@@ -33,6 +33,9 @@ class Canvas final : public EngineComponent, public JsonFields {
 
  protected:
   void VisitJsonFields(JsonFieldVisitor& visitor) override;
+  // A canvas that starts or stops changes what is laid out.
+  void OnEnabled() override;
+  void OnDisabled() override;
 };
 
 }  // namespace platform

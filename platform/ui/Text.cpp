@@ -38,16 +38,26 @@ float Text::CurrentWidth() const {
   return rect ? rect->Size().x : 0;
 }
 
-RichTextBlock Text::Layout(float width, RichTextFonts& fonts) const {
-  return RichTextLayout::Layout(text_, wrap ? std::max(width, 1.0f) : 0, fonts);
+const RichTextBlock& Text::CachedLayout(LayoutCache& cache, float width, float pixelsPerUnit) const {
+  if (!cache.valid || cache.width != width || cache.pixelsPerUnit != pixelsPerUnit || cache.size != fontSize ||
+      cache.style != fontStyle || cache.font != font || cache.text != text_) {
+    auto fonts = Fonts(pixelsPerUnit);
+    cache.block = RichTextLayout::Layout(text_, width, fonts);
+    cache.valid = true;
+    cache.text = text_;
+    cache.font = font;
+    cache.style = fontStyle;
+    cache.size = fontSize;
+    cache.width = width;
+    cache.pixelsPerUnit = pixelsPerUnit;
+  }
+  return cache.block;
 }
 
-RichTextBlock Text::Layout(float width) const {
-  auto fonts = Fonts(1);
-  return Layout(width, fonts);
-}
+RichTextBlock Text::Layout(float width) const { return CachedLayout(measured_, wrap ? std::max(width, 1.0f) : 0, 1); }
 
-float Text::PreferredWidth() const { return Layout(0).width; }
+// Unwrapped, also for a wrapping text: the width it would like, not that of its longest word.
+float Text::PreferredWidth() const { return CachedLayout(unwrapped_, 0, 1).width; }
 
 float Text::PreferredHeight() const { return Layout(CurrentWidth()).height; }
 
@@ -56,7 +66,8 @@ void Text::Draw(const UiDrawContext& context) const {
   // Laid out with the faces it is drawn with, so what is measured is what shows.
   const float pixelsPerUnit = context.pixelsPerUnit * context.placement.scale.y;
   auto fonts = Fonts(pixelsPerUnit);
-  const RichTextBlock block = Layout(context.placement.local.width, fonts);
+  const RichTextBlock& block =
+      CachedLayout(drawn_, wrap ? std::max(context.placement.local.width, 1.0f) : 0, pixelsPerUnit);
   const Rect area = context.ToPixels(context.placement.CanvasRect());
   const int column = static_cast<int>(alignment) % 3;
   const int row = static_cast<int>(alignment) / 3;

@@ -50,10 +50,26 @@ class Text final : public Graphic, public ILayoutElement {
  private:
   // The faces at a number of pixels per canvas unit.
   RichTextFonts Fonts(float pixelsPerUnit) const;
-  RichTextBlock Layout(float width, RichTextFonts& fonts) const;
+  // What a layout was made for: layouts are asked for every frame, texts change rarely.
+  struct LayoutCache {
+    bool valid = false;
+    std::string text;
+    std::string font;
+    FontStyle style = FontStyle::Regular;
+    int size = 0;
+    float width = 0;
+    float pixelsPerUnit = 0;
+    RichTextBlock block;
+  };
+  // The text laid out at the width (0: unwrapped) with the faces of the scale, made again only when one
+  // of them changed.
+  const RichTextBlock& CachedLayout(LayoutCache& cache, float width, float pixelsPerUnit) const;
   float CurrentWidth() const;
 
   std::string text_;
+  mutable LayoutCache unwrapped_;
+  mutable LayoutCache measured_;
+  mutable LayoutCache drawn_;
 };
 
 }  // namespace platform

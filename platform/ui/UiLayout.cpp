@@ -33,6 +33,8 @@ void UiLayout::UpdateAll() {
     LastUpdate() = {Engine::Current().Time().FrameCount(), Screen::Width(), Screen::Height(), &Engine::Current()};
 }
 
+void UiLayout::Invalidate() { LastUpdate() = Stamp{}; }
+
 void UiLayout::EnsureUpdated() {
   const Stamp& last = LastUpdate();
   if (Engine::Exists() && last.engine == &Engine::Current() && last.frame == Engine::Current().Time().FrameCount() &&

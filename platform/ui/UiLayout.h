@@ -9,8 +9,11 @@ namespace platform {
 class UiLayout {
  public:
   static void UpdateAll();
-  // UpdateAll, unless it already ran in this engine frame for this screen size.
+  // UpdateAll, unless it already ran in this engine frame for this screen size and no canvas started
+  // or stopped since.
   static void EnsureUpdated();
+  // The next EnsureUpdated lays out again.
+  static void Invalidate();
 };
 
 }  // namespace platform

@@ -139,6 +139,11 @@ TEST_F(LayoutTest, AHorizontalRowSharesTheWidthAndAFitterSizesItsContent) {
   text->SetText("A much longer label");
   harness.Layout();
   EXPECT_GT(rect->Size().x, shortWidth + 100);
+  // A wrapping text asks for its whole line too, not for its longest word.
+  const float unwrapped = text->PreferredWidth();
+  text->wrap = true;
+  EXPECT_FLOAT_EQ(text->PreferredWidth(), unwrapped);
+  EXPECT_GT(unwrapped, text->Layout(1).width);
 }
 
 TEST_F(LayoutTest, WrappedTextIsAsHighAsItsLinesAtTheWidthItGets) {
