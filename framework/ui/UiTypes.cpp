@@ -2,6 +2,7 @@
 
 #include "framework/services/ServiceTypes.h"
 #include "framework/ui/elements/ElementKinds.h"
+#include "framework/ui/handlers/HandlerKinds.h"
 #include "framework/ui/localization/RichLocalizableText.h"
 #include "framework/ui/screens/ScreenKinds.h"
 #include "framework/ui/text/ColorsLibrary.h"
@@ -27,6 +28,7 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<RichLocalizableText>("RichLocalizableText");
   RegisterElementKinds(kinds);
   RegisterScreenKinds(kinds);
+  RegisterHandlerKinds(kinds);
 }
 
 }  // namespace
