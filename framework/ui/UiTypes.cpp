@@ -5,6 +5,7 @@
 #include "framework/ui/handlers/HandlerKinds.h"
 #include "framework/ui/localization/RichLocalizableText.h"
 #include "framework/ui/screens/ScreenKinds.h"
+#include "framework/ui/widgets/WidgetKinds.h"
 #include "framework/ui/text/ColorsLibrary.h"
 #include "framework/ui/text/LibraryColorPicker.h"
 #include "framework/ui/text/PaletteColorPicker.h"
@@ -29,6 +30,7 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   RegisterElementKinds(kinds);
   RegisterScreenKinds(kinds);
   RegisterHandlerKinds(kinds);
+  RegisterWidgetKinds(kinds);
 }
 
 }  // namespace
