@@ -53,7 +53,7 @@ TEST_F(RepositoryScreensTest, TheFirstSceneOpensItsScreensByTypeAndTheyAnimateIn
   const auto frame = [&](int frames, const std::string& name) {
     for (int i = 0; i < frames; ++i) engine.Tick(0.05f);
     platform::UiLayout::UpdateAll();
-    platform::UiDrawWalk::Draw(renderer);
+    renderer.DrawFrame();
     renderer.Save(name);
   };
   // Half way: the loading panel half faded in, the menu sliding.
