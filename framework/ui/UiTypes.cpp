@@ -2,8 +2,10 @@
 
 #include "framework/services/ServiceTypes.h"
 #include "framework/ui/elements/ElementKinds.h"
+#include "framework/ui/handlers/HandlerKinds.h"
 #include "framework/ui/localization/RichLocalizableText.h"
 #include "framework/ui/screens/ScreenKinds.h"
+#include "framework/ui/widgets/WidgetKinds.h"
 #include "framework/ui/text/ColorsLibrary.h"
 #include "framework/ui/text/LibraryColorPicker.h"
 #include "framework/ui/text/PaletteColorPicker.h"
@@ -27,6 +29,8 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<RichLocalizableText>("RichLocalizableText");
   RegisterElementKinds(kinds);
   RegisterScreenKinds(kinds);
+  RegisterHandlerKinds(kinds);
+  RegisterWidgetKinds(kinds);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ std::shared_ptr<SceneObject> SceneObjectPath::Find(const std::shared_ptr<SceneOb
     const std::size_t slash = path.find('/');
     const std::string_view name = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+    if (name == ".") continue;
     std::shared_ptr<SceneObject> next;
     for (const auto& child : current->Children())
       if (!child->IsDestroyed() && child->Name() == name) {

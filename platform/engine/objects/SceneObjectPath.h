@@ -9,7 +9,7 @@ namespace platform {
 class SceneObject;
 
 // Objects named by the path of names from an object down: "Panel/Button" below the root; the empty
-// path is the object itself. Of two children with one name the first counts.
+// path and "." are the object itself. Of two children with one name the first counts.
 class SceneObjectPath {
  public:
   static std::shared_ptr<SceneObject> Find(const std::shared_ptr<SceneObject>& from, std::string_view path);

@@ -1,63 +1,36 @@
 #pragma once
 
-#include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "platform/ui/DrawCommand.h"
-#include "platform/ui/IUiRenderer.h"
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/UiDrawWalk.h"
 
 namespace core::testing {
 
-// Paints the UI's solid rectangles (bars filled from their origin included) into a software surface,
-// headless, and saves it as a PNG when LIFESIM_SCREENSHOTS names a folder. Enough for screens built
-// of panels; text and pictures belong to the window's renderer.
-class ScreenshotRenderer final : public platform::IUiRenderer {
+// The window's renderer drawing into a software surface, headless; Save keeps the picture as a PNG
+// when LIFESIM_SCREENSHOTS names a folder.
+class ScreenshotRenderer final {
  public:
-  ScreenshotRenderer(int width, int height) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  }
-  ~ScreenshotRenderer() override {
+  ScreenshotRenderer(int width, int height)
+      : surface_(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32)),
+        renderer_(SDL_CreateSoftwareRenderer(surface_)),
+        ui_(std::make_unique<platform::SdlRenderer>(renderer_)) {}
+  ~ScreenshotRenderer() {
+    ui_.reset();
     SDL_DestroyRenderer(renderer_);
     SDL_FreeSurface(surface_);
   }
   ScreenshotRenderer(const ScreenshotRenderer&) = delete;
   ScreenshotRenderer& operator=(const ScreenshotRenderer&) = delete;
 
-  void BeginFrame(int, int) override {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-  }
-  void Draw(const platform::DrawCommand& command) override {
-    if (command.kind != platform::DrawKind::SolidRect) return;
-    platform::Rect rect = command.rect;
-    if (command.fill.type == platform::ImageType::Filled && command.fill.method == platform::FillMethod::Horizontal) {
-      const float width = rect.width * command.fill.amount;
-      if (command.fill.origin == 1) rect.x += rect.width - width;
-      rect.width = width;
-    }
-    SDL_Rect pixels{static_cast<int>(std::lround(rect.x)), static_cast<int>(std::lround(rect.y)),
-                    static_cast<int>(std::lround(rect.width)), static_cast<int>(std::lround(rect.height))};
-    if (command.clip) {
-      const SDL_Rect clip{static_cast<int>(command.clip->x), static_cast<int>(command.clip->y),
-                          static_cast<int>(command.clip->width), static_cast<int>(command.clip->height)};
-      SDL_Rect clipped;
-      if (!SDL_IntersectRect(&pixels, &clip, &clipped)) return;
-      pixels = clipped;
-    }
-    const auto channel = [](float value) { return static_cast<Uint8>(std::clamp(value, 0.0f, 1.0f) * 255 + 0.5f); };
-    SDL_SetRenderDrawColor(renderer_, channel(command.color.r), channel(command.color.g), channel(command.color.b),
-                           channel(command.color.a));
-    SDL_RenderFillRect(renderer_, &pixels);
-  }
-  void EndFrame() override { SDL_RenderPresent(renderer_); }
+  // One frame of every root canvas.
+  void DrawFrame() { platform::UiDrawWalk::Draw(*ui_); }
 
   SDL_Color Pixel(int x, int y) const {
     const auto* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
@@ -69,8 +42,9 @@ class ScreenshotRenderer final : public platform::IUiRenderer {
   }
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  SDL_Surface* surface_;
+  SDL_Renderer* renderer_;
+  std::unique_ptr<platform::SdlRenderer> ui_;
 };
 
 }  // namespace core::testing

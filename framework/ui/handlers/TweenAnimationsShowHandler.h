@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/ui/handlers/ElementShowHandler.h"
+#include "platform/engine/objects/ITemplateReferences.h"
+#include "platform/engine/objects/SceneReference.h"
+#include "platform/tweens/TweenAnimation.h"
+
+namespace core {
+
+// Replays authored tween animations from their start, delays included. Designer fields: "mode",
+// "tweenAnimations" (paths to objects carrying one).
+class TweenAnimationsShowHandler final : public ElementShowHandler, public platform::ITemplateReferences {
+ public:
+  std::shared_ptr<platform::EngineComponent> Clone() const override {
+    return std::make_shared<TweenAnimationsShowHandler>(*this);
+  }
+
+  std::vector<platform::SceneReference<platform::TweenAnimation>> tweenAnimations;
+
+  void OnShow(UIElement&, TransitionMode) override {
+    for (const auto& reference : tweenAnimations)
+      if (const auto animation = reference.Get()) animation->RestartTween();
+  }
+  void VisitReferences(platform::TemplateReferenceVisitor& visitor) override {
+    for (std::size_t i = 0; i < tweenAnimations.size(); ++i)
+      visitor.Required("tweenAnimations[" + std::to_string(i) + "]", tweenAnimations[i]);
+  }
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override {
+    ElementShowHandler::VisitJsonFields(visitor);
+    visitor.Field("tweenAnimations", tweenAnimations);
+  }
+};
+
+}  // namespace core
