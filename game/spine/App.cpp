@@ -2,7 +2,9 @@
 
 #include "framework/foundation/serialization/RunningVersion.h"
 #include "framework/services/cloud/CloudSaveControllers.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
 #include "game/spine/saves/AllSavesController.h"
+#include "platform/reactive/MessageBroker.h"
 
 namespace project {
 
@@ -18,16 +20,36 @@ std::shared_ptr<core::VersionsController>& Controller() {
   return controller;
 }
 
+std::shared_ptr<platform::MessageBroker>& Hub() {
+  static std::shared_ptr<platform::MessageBroker> hub;
+  return hub;
+}
+
 }  // namespace
+
+std::shared_ptr<platform::MessageBroker> App::MessageHub() { return Hub(); }
+
+void App::SetMessageHub(std::shared_ptr<platform::MessageBroker> hub) {
+  Hub() = std::move(hub);
+  for (const core::DimensionName name : {core::DimensionName::Application, core::DimensionName::AppTemp})
+    core::DimensionsUtility::SetBrokerSource(name, Hub() ? core::DimensionsUtility::BrokerSource([] { return Hub(); }) : nullptr);
+}
 
 std::int32_t App::Version() { return core::RunningVersion::Get(); }
 
 core::VersionsController& App::InitializeVersions() {
   auto controller = std::make_shared<core::VersionsController>();
   controller->Initialize();
-  Controller() = controller;
-  core::RunningVersion::SetSource([controller] { return controller->Version(); });
+  SetVersionsController(controller);
   return *controller;
+}
+
+void App::SetVersionsController(std::shared_ptr<core::VersionsController> controller) {
+  Controller() = controller;
+  if (controller)
+    core::RunningVersion::SetSource([controller] { return controller->Version(); });
+  else
+    core::RunningVersion::SetSource(nullptr);
 }
 
 std::shared_ptr<core::VersionsController> App::GetVersionsController() { return Controller(); }

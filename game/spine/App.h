@@ -7,6 +7,10 @@
 #include "framework/services/cloud/ISocialController.h"
 #include "framework/services/versions/VersionsController.h"
 
+namespace platform {
+class MessageBroker;
+}
+
 namespace project {
 
 class AllSavesController;
@@ -22,6 +26,13 @@ class App {
   static core::VersionsController& InitializeVersions();
   // Nothing before InitializeVersions.
   static std::shared_ptr<core::VersionsController> GetVersionsController();
+  // Nothing withdraws the controller and its version from the stream headers.
+  static void SetVersionsController(std::shared_ptr<core::VersionsController> controller);
+
+  // The application's message hub: the broker of the Application and AppTemp dimensions, on which
+  // their controllers announce their initialization. Nothing withdraws it.
+  static std::shared_ptr<platform::MessageBroker> MessageHub();
+  static void SetMessageHub(std::shared_ptr<platform::MessageBroker> hub);
 
   // The cloud-save controllers, kept by the framework's states (nothing until a flow makes them).
   static std::shared_ptr<core::AndroidPlayGamesServicesController> AndroidPlayGamesServices();

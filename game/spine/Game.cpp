@@ -1,18 +1,151 @@
 #include "game/spine/Game.h"
 
+#include <functional>
+#include <string>
+#include <typeinfo>
+
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/entities/messages/EcsReactiveExtensions.h"
+#include "framework/services/session/SessionController.h"
+#include "framework/services/time/TimeSystem.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/races/AvatarsManager.h"
+#include "game/life/races/RaceManager.h"
+#include "game/life/skills/SkillsManager.h"
+#include "game/life/social/SexOrientationsManager.h"
+#include "game/life/traits/BodyTypeManager.h"
+#include "game/life/traits/HobbiesManager.h"
+#include "platform/core/Log.h"
+#include "platform/reactive/CompositeDisposable.h"
+#include "platform/reactive/MessageBroker.h"
+
 namespace project {
 
 namespace {
 
-std::shared_ptr<core::GameState>& Current() {
-  static std::shared_ptr<core::GameState> gameState;
-  return gameState;
+struct Registry {
+  std::shared_ptr<core::GameState> gameState;
+  std::shared_ptr<platform::MessageBroker> hub;
+  std::shared_ptr<platform::CompositeDisposable> listeners;
+  std::weak_ptr<core::SessionController> sessionController;
+  std::weak_ptr<core::TimeSystem> timeSystem;
+  std::weak_ptr<project::Hero> hero;
+  std::weak_ptr<project::RaceManager> raceManager;
+  std::weak_ptr<project::AvatarsManager> avatarsManager;
+  std::weak_ptr<project::HobbiesManager> hobbiesManager;
+  std::weak_ptr<project::BodyTypeManager> bodyTypeManager;
+  std::weak_ptr<project::SexOrientationsManager> sexOrientationsManager;
+  std::weak_ptr<project::SkillsManager> skillsManager;
+};
+
+Registry& State() {
+  static Registry registry;
+  return registry;
+}
+
+std::string Describe(const core::IEntityController* controller) { return controller ? controller->ToString() : "null"; }
+
+template <class T>
+void SetController(std::weak_ptr<T>& member, const std::shared_ptr<T>& value) {
+  const std::shared_ptr<T> current = member.lock();
+  if (current == value) {
+    member.reset();
+    return;
+  }
+  if (current) {
+    platform::Log::Error(typeid(T).name() + std::string(" controller: ") + Describe(current.get()) + " value: " + Describe(value.get()));
+    return;
+  }
+  member = value;
+}
+
+// Each announcement registers the controller; its pre-destroy message unregisters it through the same setter.
+template <class T>
+void ListenControllerInitialization(void (*setter)(const std::shared_ptr<T>&)) {
+  Registry& registry = State();
+  const std::weak_ptr<platform::CompositeDisposable> listeners = registry.listeners;
+  registry.listeners->Add(core::EcsReactiveExtensions::OnInitialized<T>(registry.hub).Subscribe([setter, listeners](const std::shared_ptr<T>& controller) {
+    setter(controller);
+    const auto held = listeners.lock();
+    if (!controller || !held) return;
+    const std::weak_ptr<T> weak = controller;
+    // Entities are found by dimension name and guid, so an entity of an earlier game state can reach the
+    // message hub of this one's entity with the same guid: only this controller's own message counts.
+    held->Add(core::EcsReactiveExtensions::OnPreDestroy(*controller).Subscribe([setter, weak](const core::MainControllerPtr& destroyable) {
+      const auto registered = weak.lock();
+      if (registered && std::dynamic_pointer_cast<T>(destroyable) == registered) setter(registered);
+    }));
+  }));
+}
+
+void InstallWorlds() {
+  core::DimensionsUtility::SetSource(core::DimensionName::Game,
+                                     [] { return State().gameState ? State().gameState->General() : nullptr; });
+  core::DimensionsUtility::SetSource(core::DimensionName::GameTemp,
+                                     [] { return State().gameState ? State().gameState->Temp() : nullptr; });
+  for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::GameTemp})
+    core::DimensionsUtility::SetBrokerSource(name, [] { return State().hub; });
+}
+
+void WithdrawWorlds() {
+  for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::GameTemp}) {
+    core::DimensionsUtility::SetSource(name, nullptr);
+    core::DimensionsUtility::SetBrokerSource(name, nullptr);
+  }
 }
 
 }  // namespace
 
-std::shared_ptr<core::GameState> Game::GameState() { return Current(); }
+void Game::Initialize() {
+  Disable();
+  Registry& registry = State();
+  registry.hub = std::make_shared<platform::MessageBroker>();
+  registry.listeners = std::make_shared<platform::CompositeDisposable>();
+  InstallWorlds();
+  ListenControllerInitialization<core::SessionController>(&Game::SetSessionController);
+  ListenControllerInitialization<core::TimeSystem>(&Game::SetTimeSystem);
+  ListenControllerInitialization<project::Hero>(&Game::SetHero);
+  ListenControllerInitialization<project::RaceManager>(&Game::SetRaceManager);
+  ListenControllerInitialization<project::AvatarsManager>(&Game::SetAvatarsManager);
+  ListenControllerInitialization<project::HobbiesManager>(&Game::SetHobbiesManager);
+  ListenControllerInitialization<project::BodyTypeManager>(&Game::SetBodyTypeManager);
+  ListenControllerInitialization<project::SexOrientationsManager>(&Game::SetSexOrientationsManager);
+  ListenControllerInitialization<project::SkillsManager>(&Game::SetSkillsManager);
+}
 
-void Game::SetGameState(std::shared_ptr<core::GameState> gameState) { Current() = std::move(gameState); }
+void Game::Disable() {
+  Registry& registry = State();
+  // Moved out first: disposing may run handlers that read the registry.
+  if (const auto listeners = std::move(registry.listeners)) listeners->Dispose();
+  if (registry.hub) WithdrawWorlds();
+  registry = Registry{};
+}
+
+std::shared_ptr<core::GameState> Game::GameState() { return State().gameState; }
+void Game::SetGameState(std::shared_ptr<core::GameState> gameState) { State().gameState = std::move(gameState); }
+std::shared_ptr<platform::MessageBroker> Game::MessageHub() { return State().hub; }
+
+std::shared_ptr<core::SessionController> Game::SessionController() { return State().sessionController.lock(); }
+std::shared_ptr<core::TimeSystem> Game::TimeSystem() { return State().timeSystem.lock(); }
+std::shared_ptr<Hero> Game::Hero() { return State().hero.lock(); }
+std::shared_ptr<RaceManager> Game::RaceManager() { return State().raceManager.lock(); }
+std::shared_ptr<AvatarsManager> Game::AvatarsManager() { return State().avatarsManager.lock(); }
+std::shared_ptr<HobbiesManager> Game::HobbiesManager() { return State().hobbiesManager.lock(); }
+std::shared_ptr<BodyTypeManager> Game::BodyTypeManager() { return State().bodyTypeManager.lock(); }
+std::shared_ptr<SexOrientationsManager> Game::SexOrientationsManager() { return State().sexOrientationsManager.lock(); }
+std::shared_ptr<SkillsManager> Game::SkillsManager() { return State().skillsManager.lock(); }
+
+void Game::SetSessionController(const std::shared_ptr<core::SessionController>& value) { SetController(State().sessionController, value); }
+void Game::SetTimeSystem(const std::shared_ptr<core::TimeSystem>& value) { SetController(State().timeSystem, value); }
+void Game::SetHero(const std::shared_ptr<project::Hero>& value) { SetController(State().hero, value); }
+void Game::SetRaceManager(const std::shared_ptr<project::RaceManager>& value) { SetController(State().raceManager, value); }
+void Game::SetAvatarsManager(const std::shared_ptr<project::AvatarsManager>& value) { SetController(State().avatarsManager, value); }
+void Game::SetHobbiesManager(const std::shared_ptr<project::HobbiesManager>& value) { SetController(State().hobbiesManager, value); }
+void Game::SetBodyTypeManager(const std::shared_ptr<project::BodyTypeManager>& value) { SetController(State().bodyTypeManager, value); }
+void Game::SetSexOrientationsManager(const std::shared_ptr<project::SexOrientationsManager>& value) {
+  SetController(State().sexOrientationsManager, value);
+}
+void Game::SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value) { SetController(State().skillsManager, value); }
 
 }  // namespace project

@@ -4,15 +4,62 @@
 
 #include "framework/services/saves/GameState.h"
 
+namespace platform {
+class MessageBroker;
+}
+
+namespace core {
+class SessionController;
+class TimeSystem;
+}  // namespace core
+
 namespace project {
 
-// The running game's registry. For now it holds the game state being played; the managers join it
-// with the game cycle.
+class Hero;
+class RaceManager;
+class AvatarsManager;
+class HobbiesManager;
+class BodyTypeManager;
+class SexOrientationsManager;
+class SkillsManager;
+
+// The running game's registry. Initialize empties it and arms it for a new session: each manager then
+// registers itself by announcing its initialization on the game's message hub and leaves when its
+// controller is about to be destroyed. Members are held weakly, so a destroyed manager reads as nothing.
+// While a game state is set it serves the Game and GameTemp dimensions, and the hub serves their brokers.
 class Game {
  public:
+  // Disable, a new message hub, the registration listeners.
+  static void Initialize();
+  // Disposes the hub and the listeners and empties every member, the game state included.
+  static void Disable();
+
   // Nothing while no game runs.
   static std::shared_ptr<core::GameState> GameState();
   static void SetGameState(std::shared_ptr<core::GameState> gameState);
+  static std::shared_ptr<platform::MessageBroker> MessageHub();
+
+  static std::shared_ptr<core::SessionController> SessionController();
+  static std::shared_ptr<core::TimeSystem> TimeSystem();
+  static std::shared_ptr<project::Hero> Hero();
+  static std::shared_ptr<project::RaceManager> RaceManager();
+  static std::shared_ptr<project::AvatarsManager> AvatarsManager();
+  static std::shared_ptr<project::HobbiesManager> HobbiesManager();
+  static std::shared_ptr<project::BodyTypeManager> BodyTypeManager();
+  static std::shared_ptr<project::SexOrientationsManager> SexOrientationsManager();
+  static std::shared_ptr<project::SkillsManager> SkillsManager();
+
+  // The setters of the registration: the member's own value empties it; a member holding another
+  // controller keeps it and logs "{0} controller: {1} value: {2}"; otherwise the member takes the value.
+  static void SetSessionController(const std::shared_ptr<core::SessionController>& value);
+  static void SetTimeSystem(const std::shared_ptr<core::TimeSystem>& value);
+  static void SetHero(const std::shared_ptr<project::Hero>& value);
+  static void SetRaceManager(const std::shared_ptr<project::RaceManager>& value);
+  static void SetAvatarsManager(const std::shared_ptr<project::AvatarsManager>& value);
+  static void SetHobbiesManager(const std::shared_ptr<project::HobbiesManager>& value);
+  static void SetBodyTypeManager(const std::shared_ptr<project::BodyTypeManager>& value);
+  static void SetSexOrientationsManager(const std::shared_ptr<project::SexOrientationsManager>& value);
+  static void SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value);
 };
 
 }  // namespace project

@@ -5,6 +5,8 @@
 #include "game/spine/saves/AllSavesController.h"
 #include "game/spine/saves/PatchesConfig.h"
 #include "game/spine/saves/SaveController.h"
+#include "game/spine/user/PremiumCurrencyController.h"
+#include "game/spine/user/UserDataController.h"
 #include "platform/engine/assets/AssetTypes.h"
 
 namespace project {
@@ -14,6 +16,8 @@ namespace {
 void RegisterSpineTypes(core::TypeRegistry& registry) {
   registry.Add<AllSavesController>();
   registry.Add<SaveController>();
+  registry.Add<UserDataController>();
+  registry.Add<PremiumCurrencyController>();
 }
 
 void RegisterSpineAssetTypes(platform::AssetTypes& types) { types.AddJsonDataAsset<PatchesConfig>(); }

@@ -34,7 +34,7 @@ TEST(AppTest, TheVersionAssetIsTheVersionOfEveryStreamHeader) {
   EXPECT_EQ(App::Version(), 10000);
   EXPECT_EQ(core::SerializationContext::Clone().version, 10000);
   EXPECT_TRUE(App::GetVersionsController()->IsCompatibleSaveVersion(10000));
-  core::RunningVersion::SetSource(nullptr);
+  App::SetVersionsController(nullptr);
   core::RunningVersion::Set(core::RunningVersion::DefaultVersion);
   system->Destroy();
 }

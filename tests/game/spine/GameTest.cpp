@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include "framework/entities/controllers/ECF.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/services/ServiceTypes.h"
+#include "game/life/LifeTypes.h"
+#include "game/life/skills/SkillsManager.h"
+#include "game/spine/Game.h"
+#include "game/spine/SpineTypes.h"
+#include "platform/core/LogCapture.h"
+#include "platform/reactive/MessageBroker.h"
+
+namespace project {
+namespace {
+
+const bool registered = [] {
+  core::UseServiceTypes();
+  UseSpineTypes();
+  UseLifeTypes();
+  return true;
+}();
+
+class GameRegistryTest : public ::testing::Test {
+ protected:
+  GameRegistryTest() {
+    Game::Initialize();
+    Game::SetGameState(std::make_shared<core::GameState>());
+  }
+  ~GameRegistryTest() override {
+    Game::Disable();
+    core::DimensionsUtility::ClearSources();
+  }
+
+  std::shared_ptr<SkillsManager> NewSkillsManager() {
+    const auto manager = core::ECF::CreateWithNewEntity<SkillsManager>(Game::GameState()->General());
+    manager->Initialize();
+    return manager;
+  }
+
+  platform::LogCapture log;
+};
+
+TEST_F(GameRegistryTest, AManagerRegistersByItsAnnouncementAndLeavesWhenDisabled) {
+  EXPECT_EQ(core::DimensionsUtility::GetDimension(core::DimensionName::Game), Game::GameState()->General());
+  EXPECT_EQ(core::DimensionsUtility::GetDimensionBroker(core::DimensionName::GameTemp), Game::MessageHub());
+
+  const auto first = NewSkillsManager();
+  EXPECT_EQ(Game::SkillsManager(), first);
+
+  // A second one is refused and the first stays.
+  const auto second = NewSkillsManager();
+  EXPECT_EQ(Game::SkillsManager(), first);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors().front().find(" controller: "), std::string::npos);
+
+  first->Disable();
+  EXPECT_EQ(Game::SkillsManager(), nullptr);
+  const auto third = NewSkillsManager();
+  EXPECT_EQ(Game::SkillsManager(), third);
+}
+
+TEST_F(GameRegistryTest, InitializingAgainEmptiesEveryMemberAndTheNextRegistrationSucceeds) {
+  const auto previous = NewSkillsManager();
+  const auto oldHub = Game::MessageHub();
+  Game::Initialize();
+  EXPECT_EQ(Game::GameState(), nullptr);
+  EXPECT_EQ(Game::SkillsManager(), nullptr);
+  EXPECT_NE(Game::MessageHub(), oldHub);
+
+  Game::SetGameState(std::make_shared<core::GameState>());
+  const auto next = NewSkillsManager();
+  EXPECT_EQ(Game::SkillsManager(), next);
+  // The old session's manager going away later touches nothing of the new session.
+  previous->Disable();
+  EXPECT_EQ(Game::SkillsManager(), next);
+}
+
+TEST_F(GameRegistryTest, DisableWithdrawsTheGameWorlds) {
+  Game::Disable();
+  EXPECT_EQ(Game::MessageHub(), nullptr);
+  EXPECT_THROW(core::DimensionsUtility::GetDimensionBroker(core::DimensionName::Game), std::exception);
+}
+
+}  // namespace
+}  // namespace project
