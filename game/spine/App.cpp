@@ -3,7 +3,12 @@
 #include "framework/foundation/serialization/RunningVersion.h"
 #include "framework/services/cloud/CloudSaveControllers.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/services/input/InputController.h"
+#include "framework/services/time/ServerTime.h"
+#include "framework/services/time/ServerTimeController.h"
 #include "game/spine/saves/AllSavesController.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/objects/ObjectHandle.h"
 #include "platform/reactive/MessageBroker.h"
 
 namespace project {
@@ -25,7 +30,29 @@ std::shared_ptr<platform::MessageBroker>& Hub() {
   return hub;
 }
 
+struct SceneBehaviours {
+  platform::ObjectHandle<core::ServerTimeController> serverTime;
+  platform::ObjectHandle<core::InputController> input;
+};
+
+SceneBehaviours& Behaviours() {
+  static SceneBehaviours behaviours;
+  return behaviours;
+}
+
 }  // namespace
+
+void App::FindAppBehaviours() {
+  const auto& scenes = platform::Engine::Current().Scenes();
+  const auto serverTime = scenes.FindFirstObjectOfType<core::ServerTimeController>();
+  Behaviours().serverTime = serverTime;
+  Behaviours().input = scenes.FindFirstObjectOfType<core::InputController>();
+  if (serverTime) serverTime->SetLoginTimestamp(core::ServerTime::UtcNow());
+}
+
+std::shared_ptr<core::ServerTimeController> App::ServerTimeController() { return Behaviours().serverTime.Get(); }
+
+std::shared_ptr<core::InputController> App::InputController() { return Behaviours().input.Get(); }
 
 std::shared_ptr<platform::MessageBroker> App::MessageHub() { return Hub(); }
 

@@ -11,6 +11,11 @@ namespace platform {
 class MessageBroker;
 }
 
+namespace core {
+class InputController;
+class ServerTimeController;
+}  // namespace core
+
 namespace project {
 
 class AllSavesController;
@@ -33,6 +38,14 @@ class App {
   // their controllers announce their initialization. Nothing withdraws it.
   static std::shared_ptr<platform::MessageBroker> MessageHub();
   static void SetMessageHub(std::shared_ptr<platform::MessageBroker> hub);
+
+  // The start-up's step that finds the scene's first server-time and input controllers. The server
+  // clock counts from the UTC wall clock at this moment, so save dates and names stay in calendar
+  // order across runs; elapsed time keeps coming from the engine's monotonic real time.
+  static void FindAppBehaviours();
+  // Nothing before FindAppBehaviours, or once the scene's component is gone.
+  static std::shared_ptr<core::ServerTimeController> ServerTimeController();
+  static std::shared_ptr<core::InputController> InputController();
 
   // The cloud-save controllers, kept by the framework's states (nothing until a flow makes them).
   static std::shared_ptr<core::AndroidPlayGamesServicesController> AndroidPlayGamesServices();

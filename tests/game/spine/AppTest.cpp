@@ -6,6 +6,8 @@
 #include "framework/services/assets/AssetPool.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/input/InputController.h"
+#include "framework/services/time/ServerTime.h"
+#include "framework/services/time/ServerTimeController.h"
 #include "game/spine/App.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/ManualClock.h"
@@ -37,6 +39,27 @@ TEST(AppTest, TheVersionAssetIsTheVersionOfEveryStreamHeader) {
   App::SetVersionsController(nullptr);
   core::RunningVersion::Set(core::RunningVersion::DefaultVersion);
   system->Destroy();
+}
+
+}  // namespace
+}  // namespace project
+
+namespace project {
+namespace {
+
+TEST(AppTest, TheServerClockCountsFromTheWallClockAtStartUp) {
+  platform::Engine engine{std::make_shared<platform::ManualClock>()};
+  EXPECT_EQ(App::ServerTimeController(), nullptr);
+  const auto serverTime = platform::SceneObject::Create("ServerTime")->AddComponent<core::ServerTimeController>();
+  const auto input = platform::SceneObject::Create("Input")->AddComponent<core::InputController>();
+  const core::DateTime before = core::ServerTime::UtcNow();
+  App::FindAppBehaviours();
+  EXPECT_EQ(App::ServerTimeController(), serverTime);
+  EXPECT_EQ(App::InputController(), input);
+  EXPECT_GE(serverTime->LoginTimestamp().Ticks(), before.Ticks());
+  EXPECT_LE(serverTime->LoginTimestamp().Ticks(), core::ServerTime::UtcNow().Ticks());
+  serverTime->GetSceneObject()->Destroy();
+  EXPECT_EQ(App::ServerTimeController(), nullptr);
 }
 
 }  // namespace
