@@ -15,6 +15,9 @@ class Hero;
 class HeroActionPointsController final : public core::IntStatController<ActionPointsStat> {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::HeroActionPointsController;
+  HeroActionPointsController() = default;
+  explicit HeroActionPointsController(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // Takes the hero of its entity.

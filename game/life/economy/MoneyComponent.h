@@ -13,6 +13,9 @@ class MoneyComponent final : public core::Component, public core::IBinarySeriali
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::MoneyComponent;
 
+  MoneyComponent() = default;
+  explicit MoneyComponent(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext* context) override;

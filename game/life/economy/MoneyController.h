@@ -13,6 +13,9 @@ class MoneyStat;
 class MoneyController final : public core::EntityController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::MoneyController;
+  MoneyController() = default;
+  explicit MoneyController(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

@@ -21,6 +21,9 @@ class MoneyStat;
 class ReservedExpanses final : public core::EntityController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::ReservedExpanses;
+  ReservedExpanses() = default;
+  explicit ReservedExpanses(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // Takes the entity's two stats, adding either when missing.

@@ -11,6 +11,9 @@ class ActivatedComponent final : public core::Component, public core::IBinarySer
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::ActivatedComponent;
 
+  ActivatedComponent() = default;
+  explicit ActivatedComponent(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext* context) override;

@@ -17,6 +17,9 @@ class GameplaySettings final : public core::Component, public platform::JsonFiel
   static constexpr core::TypeAlias Alias = core::TypeAlias::GameplaySettings;
   static constexpr bool ReadOnly = true;
 
+  GameplaySettings() = default;
+  explicit GameplaySettings(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // The running session's settings; nothing without a session or when its blueprint has none.

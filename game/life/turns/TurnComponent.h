@@ -14,6 +14,9 @@ class TurnComponent final : public core::Component, public core::IBinarySerializ
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::TurnComponent;
 
+  TurnComponent() = default;
+  explicit TurnComponent(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext* context) override;

@@ -17,6 +17,9 @@ class TurnSettings final : public core::Component, public platform::JsonFields {
   static constexpr core::TypeAlias Alias = core::TypeAlias::TurnSettings;
   static constexpr bool ReadOnly = true;
 
+  TurnSettings() = default;
+  explicit TurnSettings(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // The buffs of entries for exactly this age, in list order.

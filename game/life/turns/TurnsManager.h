@@ -18,6 +18,9 @@ class TurnComponent;
 class TurnsManager final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::TurnsManager;
+  TurnsManager() = default;
+  explicit TurnsManager(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // Takes the entity's TurnComponent, adding it when missing.

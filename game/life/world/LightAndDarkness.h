@@ -17,6 +17,9 @@ class LightStat;
 class LightAndDarkness final : public core::MainController, public ITurnBased {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::LightAndDarkness;
+  LightAndDarkness() = default;
+  explicit LightAndDarkness(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // Takes the two stats and the status (added when missing) and the blueprint's settings.

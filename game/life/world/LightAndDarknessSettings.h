@@ -13,6 +13,9 @@ class LightAndDarknessSettings final : public core::Component, public platform::
   static constexpr core::TypeAlias Alias = core::TypeAlias::LightAndDarknessSettings;
   static constexpr bool ReadOnly = true;
 
+  LightAndDarknessSettings() = default;
+  explicit LightAndDarknessSettings(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   float victoryCondition = 0.0f;

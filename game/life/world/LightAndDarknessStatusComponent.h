@@ -13,6 +13,9 @@ class LightAndDarknessStatusComponent final : public core::Component,
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::LightAndDarknessStatusComponent;
 
+  LightAndDarknessStatusComponent() = default;
+  explicit LightAndDarknessStatusComponent(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext* context) override;

@@ -13,6 +13,9 @@ class MagicWorldDiscoveredComponent final : public core::Component,
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::MagicWorldDiscoveredComponent;
 
+  MagicWorldDiscoveredComponent() = default;
+  explicit MagicWorldDiscoveredComponent(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext* context) override;
