@@ -27,6 +27,7 @@
 #include "game/life/creatures/SurnamePair.h"
 #include "game/life/creatures/TenureComponent.h"
 #include "game/life/creatures/TenureComponentBuilder.h"
+#include "game/life/economy/EconomyTypes.h"
 #include "game/life/races/AllAvatarsComponent.h"
 #include "game/life/races/AllAvatarsComponentBuilder.h"
 #include "game/life/races/Avatars.h"
@@ -73,6 +74,7 @@
 #include "game/life/traits/HobbiesComponent.h"
 #include "game/life/traits/HobbiesComponentBuilder.h"
 #include "game/life/traits/HobbiesManager.h"
+#include "game/life/turns/TurnTypes.h"
 
 namespace project {
 
@@ -165,7 +167,11 @@ void RegisterLifeTypes(core::TypeRegistry& registry) {
 void UseLifeTypes() {
   core::UseServiceTypes();
   core::TypeUtilities::AddRegistrar(&RegisterLifeTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterEconomyTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterTurnTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterLifeBuilders);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterEconomyBuilders);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterTurnBuilders);
 }
 
 }  // namespace project

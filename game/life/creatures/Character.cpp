@@ -3,6 +3,7 @@
 #include "framework/entities/core/Entity.h"
 #include "game/life/GameManagers.h"
 #include "game/life/creatures/TenureComponent.h"
+#include "game/life/economy/MoneyController.h"
 #include "game/life/social/AttractionStat.h"
 #include "game/life/traits/CharacterHobbiesComponent.h"
 #include "game/life/traits/HobbiesManager.h"
@@ -14,6 +15,11 @@ void Character::SetEntity(const core::EntityPtr& entity) {
   attractionStat = entity->GetOrAdd<AttractionStat>();
   tenureComponent = entity->GetOrAdd<TenureComponent>();
   characterHobbiesComponent = entity->GetOrAdd<CharacterHobbiesComponent>();
+}
+
+void Character::PrimeInitialization() {
+  Creature::PrimeInitialization();
+  money = e->GetOrCreate<MoneyController>();
 }
 
 std::int32_t Character::Tenure() const { return tenureComponent->tenure; }

@@ -10,6 +10,7 @@
 namespace project {
 
 class AttractionStat;
+class MoneyController;
 class CharacterHobbiesComponent;
 class TenureComponent;
 
@@ -27,11 +28,17 @@ class Character : public Creature {
   std::string HobbiesText() const;
 
   const std::shared_ptr<AttractionStat>& GetAttractionStat() const { return attractionStat; }
+  // The purse, from prime initialization on.
+  const std::shared_ptr<MoneyController>& Money() const { return money; }
 
  protected:
+  // The purse is got or made.
+  void PrimeInitialization() override;
+
   std::shared_ptr<AttractionStat> attractionStat;
   std::shared_ptr<TenureComponent> tenureComponent;
   std::shared_ptr<CharacterHobbiesComponent> characterHobbiesComponent;
+  std::shared_ptr<MoneyController> money;
 };
 
 }  // namespace project

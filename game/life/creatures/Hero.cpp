@@ -7,7 +7,11 @@
 #include "framework/services/session/RunningSession.h"
 #include "framework/services/session/SessionController.h"
 #include "framework/services/session/SessionStateComponent.h"
+#include "framework/services/analytics/AnalyticsUtility.h"
 #include "game/life/creatures/KarmaStat.h"
+#include "game/life/economy/HeroActionPointsController.h"
+#include "game/life/world/MagicWorldDiscoveredComponent.h"
+#include "platform/analytics/Analytics.h"
 #include "game/life/social/SexComponent.h"
 #include "platform/core/Log.h"
 
@@ -17,6 +21,27 @@ void Hero::SetEntity(const core::EntityPtr& entity) {
   Character::SetEntity(entity);
   karmaStat = entity->GetOrAdd<KarmaStat>();
   sexComponent = entity->GetOrAdd<SexComponent>();
+  magicWorldDiscoveredComponent = entity->GetOrAdd<MagicWorldDiscoveredComponent>();
+}
+
+void Hero::PrimeInitialization() {
+  Character::PrimeInitialization();
+  actionPoints = e->GetOrCreate<HeroActionPointsController>();
+}
+
+void Hero::OnTurnStart() { Character::OnTurnStart(); }
+
+void Hero::OnTurnEnd() {
+  actionPoints->RestoreApToMax();
+  Character::OnTurnEnd();
+}
+
+bool Hero::IsMagicWorldDiscovered() const { return magicWorldDiscoveredComponent->isMagicWorldDiscovered; }
+
+void Hero::DiscoverMagicWorld(bool isDiscover) {
+  if (isDiscover) platform::Analytics::NewDesignEvent(core::AnalyticsUtility::ToDesignEvent("MagicWorldDiscovered", AgeGroup()));
+  magicWorldDiscoveredComponent->isMagicWorldDiscovered = isDiscover;
+  core::EcsReactiveExtensions::PublishChanged(magicWorldDiscoveredComponent, *e);
 }
 
 void Hero::Initialize() {

@@ -7,7 +7,9 @@
 
 namespace project {
 
+class HeroActionPointsController;
 class KarmaStat;
+class MagicWorldDiscoveredComponent;
 class SexComponent;
 
 // The player's character, one per game.
@@ -31,6 +33,19 @@ class Hero final : public Character {
 
   // The creature's death, then "Game over." in the log.
   void Die() override;
+  // The creature's year; the hero's buffs and job join when they are in the game.
+  void OnTurnStart() override;
+  // Action points back to the allowance, then the year of the job and the households when they are in
+  // the game, then the creature's year.
+  void OnTurnEnd() override;
+
+  bool IsMagicWorldDiscovered() const;
+  // A discovery is reported to analytics; either way the flag takes the value and its change is
+  // announced.
+  void DiscoverMagicWorld(bool isDiscover);
+
+  // From prime initialization on.
+  const std::shared_ptr<HeroActionPointsController>& ActionPoints() const { return actionPoints; }
 
   const std::shared_ptr<KarmaStat>& GetKarmaStat() const { return karmaStat; }
 
@@ -38,10 +53,14 @@ class Hero final : public Character {
   // A hero saved dead dies again once the session is in the game (at once when it already is), so the
   // game ends again; its health was dead already, so the death is not reported twice.
   void OnBeforeLoaded() override;
+  // The character's steps, then the action points are got or made.
+  void PrimeInitialization() override;
 
  private:
   std::shared_ptr<KarmaStat> karmaStat;
   std::shared_ptr<SexComponent> sexComponent;
+  std::shared_ptr<MagicWorldDiscoveredComponent> magicWorldDiscoveredComponent;
+  std::shared_ptr<HeroActionPointsController> actionPoints;
 };
 
 }  // namespace project

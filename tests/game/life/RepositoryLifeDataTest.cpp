@@ -35,6 +35,16 @@
 #include "game/life/traits/BodyTypeManager.h"
 #include "game/life/traits/CharacterHobbiesComponent.h"
 #include "game/life/traits/HobbiesManager.h"
+#include "framework/services/session/RunningSession.h"
+#include "framework/services/session/SessionController.h"
+#include "game/life/SharedWords.h"
+#include "game/life/economy/HeroActionPointsController.h"
+#include "game/life/economy/MoneyController.h"
+#include "game/life/turns/GameplaySettings.h"
+#include "game/life/turns/TurnComponent.h"
+#include "game/life/turns/TurnsManager.h"
+#include "game/life/world/LightAndDarkness.h"
+#include "framework/services/localization/CommonLocalizationKeys.h"
 #include "tests/framework/services/AssetWorld.h"
 
 namespace project::testing {
@@ -237,6 +247,42 @@ TEST_F(RepositoryLifeDataTest, AHeroAndCharactersLiveInTheGameAndSaveAndLoadByte
   EXPECT_EQ(loadedRelative->Status(), CharacterStatus::Dead);
   EXPECT_FALSE(loadedRelative->GetFriendshipAndRomance()->HasRomance());
   EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryLifeDataTest, TheHeroLivesYearsOfTheGameWithItsActionPointsMoneyAndAgeWindows) {
+  const auto session = core::ECF::CreateWithEntityBuilder<core::SessionController>("GameSession", game);
+  ASSERT_NE(session, nullptr);
+  core::RunningSession::SetControllerSource([session] { return session; });
+  const auto world = Manager<LightAndDarkness>("LightAndDarkness");
+  const auto turns = Manager<TurnsManager>("TurnsManager");
+  ASSERT_NE(world, nullptr);
+  ASSERT_NE(turns, nullptr);
+  const auto hero = std::dynamic_pointer_cast<Hero>(core::ECF::CreateWithEntityBuilder("HumanHero", game));
+  ASSERT_NE(hero, nullptr);
+  hero->Initialize();
+  EXPECT_EQ(hero->ActionPoints()->Base(), 10);
+  EXPECT_EQ(hero->Money()->MoneyLeft(), 100);
+  hero->Money()->SpendMoney(1000);
+  EXPECT_EQ(hero->Money()->MoneyLeft(), 0) << "the purse is clamped at 0";
+
+  const auto settings = GameplaySettings::Current();
+  ASSERT_NE(settings, nullptr);
+  turns->StartTurn();
+  for (int year = 1; year <= 6; ++year) turns->EndTurn();
+  EXPECT_EQ(turns->CurrentTurn(), 6);
+  EXPECT_EQ(hero->Age(), 6);
+  EXPECT_TRUE(settings->IsSchoolAge());
+  EXPECT_EQ(settings->CurrentSchoolClass(), 1);
+  EXPECT_FALSE(settings->IsJobAge(hero->Age()));
+  EXPECT_FALSE(world->IsLightWon() || world->IsDarknessWon());
+  EXPECT_EQ(SharedWords::Keys()->PerYear(), "per year");
+
+  const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
+  const auto loaded = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+  EXPECT_EQ(loaded->GetEntitiesByType(core::TypeAlias::TurnsManager).at(0)->Get<TurnComponent>()->currentTurn, 6);
+  core::RunningSession::SetControllerSource(nullptr);
+  const auto errors = log.Errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace

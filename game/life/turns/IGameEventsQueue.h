@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+#include "game/life/ITurnBased.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Unit.h"
+
+namespace project {
+
+// What the turn cycle needs of the game-event manager: its yearly duties, whether an event is current
+// (its queue is not empty), the changes of its queue, and queueing an event of its catalog by id.
+class IGameEventsQueue : public ITurnBased {
+ public:
+  virtual bool HasCurrentInstance() const = 0;
+  virtual platform::Observable<platform::Unit> OnQueueChanged() const = 0;
+  // An instance with no target, no invoker and no references, at the back of the queue.
+  virtual void EnqueueEvent(const std::string& gameEventId) = 0;
+};
+
+}  // namespace project

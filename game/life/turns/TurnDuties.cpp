@@ -1,0 +1,85 @@
+#include "game/life/turns/TurnDuties.h"
+
+#include "game/life/GameManagers.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/IGameEventsQueue.h"
+#include "game/life/turns/IMechanic.h"
+#include "game/life/world/LightAndDarkness.h"
+
+namespace project {
+
+namespace {
+
+template <class T>
+TurnDuties::Finder Manager() {
+  return [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    if (auto manager = GameManagers::Find<T>()) performers.push_back(std::move(manager));
+    return performers;
+  };
+}
+
+// The mechanic is not in the game yet.
+TurnDuties::Finder Nobody() {
+  return [] { return std::vector<std::shared_ptr<ITurnBased>>{}; };
+}
+
+}  // namespace
+
+TurnDuties::TurnDuties() {
+  finders[TurnDuty::LightAndDarkness] = Manager<LightAndDarkness>();
+  finders[TurnDuty::ProblemsManager] = Nobody();
+  finders[TurnDuty::School] = Nobody();
+  finders[TurnDuty::Hero] = Manager<Hero>();
+  // The hero's alive related characters, when the relations are in the game.
+  finders[TurnDuty::Npcs] = Nobody();
+  // The hero's alive pets, when pets are in the game.
+  finders[TurnDuty::Pets] = Nobody();
+  finders[TurnDuty::RegularShop] = Nobody();
+  finders[TurnDuty::MagicShop] = Nobody();
+  finders[TurnDuty::JobsManager] = Nobody();
+  finders[TurnDuty::GameEventsManager] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    if (auto queue = GameEventsQueueLookup::Find()) performers.push_back(std::move(queue));
+    return performers;
+  };
+  // The hero's households and the school, when they are in the game.
+  for (const AgeMechanic mechanic :
+       {AgeMechanic::Diet, AgeMechanic::Clothes, AgeMechanic::Housewares, AgeMechanic::Sport, AgeMechanic::School})
+    mechanicFinders[mechanic] = [] { return std::shared_ptr<IMechanic>(); };
+}
+
+const std::vector<TurnDuty>& TurnDuties::EndOfTurnOrder() {
+  static const std::vector<TurnDuty> order = {
+      TurnDuty::LightAndDarkness, TurnDuty::ProblemsManager, TurnDuty::School,      TurnDuty::Hero,
+      TurnDuty::Npcs,             TurnDuty::Pets,            TurnDuty::RegularShop, TurnDuty::MagicShop,
+      TurnDuty::JobsManager,      TurnDuty::GameEventsManager,
+  };
+  return order;
+}
+
+const std::vector<TurnDuty>& TurnDuties::StartOfTurnOrder() {
+  static const std::vector<TurnDuty> order = {
+      TurnDuty::HeroStatus, TurnDuty::LightAndDarkness, TurnDuty::ProblemsManager, TurnDuty::ManageMechanics,
+      TurnDuty::Hero,       TurnDuty::Npcs,             TurnDuty::Pets,            TurnDuty::School,
+      TurnDuty::RegularShop, TurnDuty::MagicShop,       TurnDuty::JobsManager,     TurnDuty::GameEventsManager,
+  };
+  return order;
+}
+
+std::vector<std::shared_ptr<ITurnBased>> TurnDuties::Performers(TurnDuty duty) const {
+  const auto found = finders.find(duty);
+  return found == finders.end() || !found->second ? std::vector<std::shared_ptr<ITurnBased>>{} : found->second();
+}
+
+std::shared_ptr<IMechanic> TurnDuties::Mechanic(AgeMechanic mechanic) const {
+  const auto found = mechanicFinders.find(mechanic);
+  return found == mechanicFinders.end() || !found->second ? nullptr : found->second();
+}
+
+void TurnDuties::SetFinder(TurnDuty duty, Finder finder) { finders[duty] = std::move(finder); }
+
+void TurnDuties::SetMechanicFinder(AgeMechanic mechanic, MechanicFinder finder) { mechanicFinders[mechanic] = std::move(finder); }
+
+}  // namespace project
