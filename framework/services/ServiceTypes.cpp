@@ -45,6 +45,7 @@
 #include "framework/services/time/TimeSystemSettings.h"
 #include "framework/services/time/TimeSystemSettingsBuilder.h"
 #include "framework/services/versions/VersionComponent.h"
+#include "framework/services/versions/VersionsController.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
 
@@ -100,6 +101,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
 
 void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
+  registry.Add<VersionsController>();
   RegisterSessionTypes(registry);
   RegisterLocalizationTypes(registry);
   registry.Add<GameState>();

@@ -12,6 +12,9 @@ class AnotherTestComponent final : public Component, public IBinarySerializable,
   static constexpr TypeAlias Alias = TypeAlias::AnotherTestComponent;
   static constexpr bool JsonComponent = true;
 
+  AnotherTestComponent() = default;
+  explicit AnotherTestComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;

@@ -18,6 +18,8 @@ class InitializedComponent final : public Component, public IBinarySerializable,
   // The saved form keeps the number of recorded controllers in one byte.
   static constexpr std::size_t MaxSavedControllers = 255;
 
+  InitializedComponent() = default;
+  explicit InitializedComponent(BlankTag) : firstTimeInitialization(false) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;

@@ -14,6 +14,9 @@ class TestComponent final : public Component, public IBinarySerializable, public
  public:
   static constexpr TypeAlias Alias = TypeAlias::TestComponent;
 
+  TestComponent() = default;
+  explicit TestComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;

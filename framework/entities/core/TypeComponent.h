@@ -13,6 +13,7 @@ class TypeComponent final : public Component, public IBinarySerializable, public
   static constexpr bool JsonComponent = true;
 
   TypeComponent() = default;
+  explicit TypeComponent(BlankTag) {}
   explicit TypeComponent(TypeAlias alias) : alias(alias) {}
 
   // Raises ArgumentException "Не задан TypeAlias" while unset.

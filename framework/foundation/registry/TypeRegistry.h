@@ -45,10 +45,12 @@ struct RegisteredType {
 // The map between aliases and classes. Built once from registrars; a repeated alias or class is refused.
 class TypeRegistry {
  public:
-  // Registers T under T::Alias. T derives from ITypeAlias; its blank instance is T(Blank) when T offers one.
+  // Registers T under T::Alias. T derives from ITypeAlias and offers T(BlankTag), its blank instance for
+  // loaders to fill.
   template <class T>
   void Add() {
     static_assert(std::is_base_of_v<ITypeAlias, T>, "registered classes answer ITypeAlias");
+    static_assert(std::is_constructible_v<T, BlankTag>, "registered classes offer explicit T(BlankTag), which sets nothing");
     RegisteredType entry;
     entry.alias = T::Alias;
     entry.type = typeid(T);
@@ -64,10 +66,7 @@ class TypeRegistry {
     }
     if constexpr (requires { T::Category; }) entry.traits.category = T::Category;
     if constexpr (requires { T::RequiredController; }) entry.traits.requiredController = T::RequiredController;
-    if constexpr (std::is_constructible_v<T, BlankTag>)
-      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
-    else
-      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
+    entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
     if constexpr (std::is_default_constructible_v<T>)
       entry.makeConstructed = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
     Add(std::move(entry));

@@ -15,6 +15,9 @@ class DescriptionComponent final : public Component, public platform::JsonFields
   static constexpr TypeAlias Alias = TypeAlias::DescriptionComponent;
   static constexpr bool ReadOnly = true;
 
+  DescriptionComponent() = default;
+  explicit DescriptionComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   std::string Description(const Tokens& tokens = {}) const { return description.Localize(tokens); }

@@ -15,6 +15,9 @@ class NameComponent final : public Component, public platform::JsonFields {
   static constexpr TypeAlias Alias = TypeAlias::NameComponent;
   static constexpr bool ReadOnly = true;
 
+  NameComponent() = default;
+  explicit NameComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   std::string Name(const Tokens& tokens = {}) const { return localizableText.Localize(tokens); }
