@@ -3,6 +3,7 @@
 #include "framework/entities/core/EntityBuilder.h"
 #include "framework/entities/core/EntityTypes.h"
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "framework/foundation/utilities/AnimationStatesConfig.h"
 #include "framework/foundation/utilities/ProjectVersion.h"
 #include "framework/services/ServiceTypes.h"
 #include "framework/services/assets/AssetBundleCacheCreator.h"
@@ -55,6 +56,7 @@ namespace {
 
 void RegisterFrameworkAssetTypes(platform::AssetTypes& types) {
   types.AddJsonDataAsset<ProjectVersion>();
+  types.AddJsonDataAsset<AnimationStatesConfig>();
   types.AddJsonDataAsset<GameAssetsDatabaseDataAsset>();
   types.AddJsonDataAsset<AssetLabels>();
   RegisterLocalizationAssetTypes(types);
