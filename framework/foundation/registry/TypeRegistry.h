@@ -46,11 +46,19 @@ struct RegisteredType {
 class TypeRegistry {
  public:
   // Registers T under T::Alias. T derives from ITypeAlias and offers T(BlankTag), its blank instance for
-  // loaders to fill.
+  // loaders to fill; a family of one-line classes whose usual constructor sets nothing declares
+  // `static constexpr bool ConstructedBlank = true;` in its base instead.
   template <class T>
   void Add() {
     static_assert(std::is_base_of_v<ITypeAlias, T>, "registered classes answer ITypeAlias");
-    static_assert(std::is_constructible_v<T, BlankTag>, "registered classes offer explicit T(BlankTag), which sets nothing");
+    constexpr bool blankTag = std::is_constructible_v<T, BlankTag>;
+    constexpr bool constructedBlank = [] {
+      if constexpr (requires { T::ConstructedBlank; })
+        return T::ConstructedBlank;
+      else
+        return false;
+    }();
+    static_assert(blankTag || constructedBlank, "registered classes offer explicit T(BlankTag), which sets nothing");
     RegisteredType entry;
     entry.alias = T::Alias;
     entry.type = typeid(T);
@@ -66,7 +74,10 @@ class TypeRegistry {
     }
     if constexpr (requires { T::Category; }) entry.traits.category = T::Category;
     if constexpr (requires { T::RequiredController; }) entry.traits.requiredController = T::RequiredController;
-    entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
+    if constexpr (blankTag)
+      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
+    else
+      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
     if constexpr (std::is_default_constructible_v<T>)
       entry.makeConstructed = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
     Add(std::move(entry));
