@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "framework/services/ServiceTypes.h"
+#include "framework/services/boosts/BoostController.h"
+#include "framework/services/boosts/BoostStatusComponent.h"
 #include "framework/services/expirations/ExpirationController.h"
+#include "framework/services/expirations/ExpirationSettings.h"
 #include "framework/services/expirations/ExpirationStatusComponent.h"
 #include "framework/services/localization/DescriptionComponent.h"
 #include "framework/services/localization/NameComponent.h"
+#include "framework/services/modifiers/ModifierComponent.h"
 #include "framework/services/modifiers/ModifiersController.h"
 #include "framework/services/modifiers/NumericalModifierLogicController.h"
 #include "framework/services/modifiers/NumericalModifierSettings.h"
@@ -12,6 +16,18 @@
 #include "framework/services/modifiers/TimerModifierLogicController.h"
 #include "framework/services/modifiers/TimerModifierSettings.h"
 #include "framework/services/progress/ProgressComponent.h"
+#include "framework/services/purchases/CostComponent.h"
+#include "framework/services/purchases/InGamePurchaseController.h"
+#include "framework/services/purchases/PurchaseReferenceComponent.h"
+#include "framework/services/purchases/PurchaseStatusComponent.h"
+#include "framework/services/purchases/StandardPurchaseStrategy.h"
+#include "framework/services/scenes/SceneComponent.h"
+#include "framework/services/scenes/SceneController.h"
+#include "framework/services/scenes/SceneInfo.h"
+#include "framework/services/scenes/SceneObjectLink.h"
+#include "framework/services/scenes/SessionScenes.h"
+#include "framework/services/signals/SignalsEffectsComponent.h"
+#include "framework/services/signals/SignalsHandlerController.h"
 #include "framework/services/stats/FloatValueComponent.h"
 #include "framework/services/stats/IntMinMax.h"
 #include "framework/services/stats/IntValueComponent.h"
@@ -105,6 +121,30 @@ TEST(ServiceBlankObjectsTest, EveryServiceClassIsMadeBlank) {
           BlankFormOf<ExpirationController>([](const ExpirationController& c) {
             return c.GetEntity() == nullptr && !c.IsActive() && c.GetTimer() == nullptr;
           }),
+          BlankFormOf<ExpirationSettings>([](const ExpirationSettings& s) {
+            return s.expirationStarts == ExpirationStarts::OnApply && s.expirationConditions == ExpirationConditions::Never &&
+                   s.timeInfo == nullptr && s.baseCountdown == 0 && s.currentCountdown == 0 && !s.expirationAlarm &&
+                   s.alarmBefore == 0;
+          }),
+          BlankFormOf<ModifierComponent>([](const ModifierComponent& c) { return c.modifier.empty(); }),
+          BlankFormOf<BoostStatusComponent>([](const BoostStatusComponent& c) { return c.boostStatus == BoostStatus::None; }),
+          BlankController<BoostController>(),
+          BlankController<SignalsHandlerController>(),
+          BlankFormOf<SignalsEffectsComponent>([](const SignalsEffectsComponent& c) { return c.signalsEntries.empty(); }),
+          BlankFormOf<CostComponent>([](const CostComponent& c) { return c.cost == 0; }),
+          BlankFormOf<PurchaseStatusComponent>([](const PurchaseStatusComponent& c) { return !c.purchased && !c.applied; }),
+          BlankFormOf<PurchaseReferenceComponent>([](const PurchaseReferenceComponent& c) {
+            return c.purchaseReference.empty() && c.purchaseLogic.empty() && c.purchaseLogicAsset == nullptr;
+          }),
+          BlankController<StandardPurchaseStrategy>(),
+          BlankController<InGamePurchaseController>(),
+          BlankFormOf<SceneInfo>([](const SceneInfo& i) { return i.sceneName.empty(); }),
+          BlankFormOf<SceneController>([](const SceneController& c) {
+            return c.GetEntity() == nullptr && c.CurrentScene() == nullptr;
+          }),
+          BlankFormOf<SceneComponent>([](const SceneComponent& c) { return c.sceneInfo == nullptr; }),
+          BlankFormOf<SessionScenes>([](const SessionScenes& c) { return c.defaultScene == nullptr; }),
+          BlankFormOf<SceneObjectLink>([](const SceneObjectLink& c) { return c.sceneObjectId.empty(); }),
       });
 }
 

@@ -46,6 +46,9 @@ template <TypeAlias TypeOfEntity>
 class RecordingController final : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeOfEntity;
+  RecordingController() = default;
+  explicit RecordingController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Initialize() override {
     MainController::Initialize();
