@@ -1,12 +1,12 @@
 #include "game/spine/AppTypes.h"
 
-#include "framework/services/ServiceTypes.h"
+#include "game/spine/SpineTypes.h"
 
 namespace project {
 
 void UseAppTypes() {
-  // The services add the entity framework's registrars, and the foundation's always run first.
-  core::UseServiceTypes();
+  // The spine adds the framework's registrars before its own, and the foundation's always run first.
+  UseSpineTypes();
 }
 
 }  // namespace project

@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "framework/services/ServiceTypes.h"
+#include "framework/services/application/ApplicationState.h"
 #include "framework/services/boosts/BoostController.h"
 #include "framework/services/boosts/BoostStatusComponent.h"
 #include "framework/services/expirations/ExpirationController.h"
 #include "framework/services/expirations/ExpirationSettings.h"
 #include "framework/services/expirations/ExpirationStatusComponent.h"
+#include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/services/localization/DescriptionComponent.h"
+#include "framework/services/localization/LocalizationController.h"
 #include "framework/services/localization/NameComponent.h"
 #include "framework/services/modifiers/ModifierComponent.h"
 #include "framework/services/modifiers/ModifiersController.h"
@@ -21,11 +24,15 @@
 #include "framework/services/purchases/PurchaseReferenceComponent.h"
 #include "framework/services/purchases/PurchaseStatusComponent.h"
 #include "framework/services/purchases/StandardPurchaseStrategy.h"
+#include "framework/services/saves/GameState.h"
 #include "framework/services/scenes/SceneComponent.h"
 #include "framework/services/scenes/SceneController.h"
 #include "framework/services/scenes/SceneInfo.h"
 #include "framework/services/scenes/SceneObjectLink.h"
 #include "framework/services/scenes/SessionScenes.h"
+#include "framework/services/session/EntitiesComponent.h"
+#include "framework/services/session/SessionController.h"
+#include "framework/services/session/SessionStateComponent.h"
 #include "framework/services/signals/SignalsEffectsComponent.h"
 #include "framework/services/signals/SignalsHandlerController.h"
 #include "framework/services/stats/FloatValueComponent.h"
@@ -145,6 +152,20 @@ TEST(ServiceBlankObjectsTest, EveryServiceClassIsMadeBlank) {
           BlankFormOf<SceneComponent>([](const SceneComponent& c) { return c.sceneInfo == nullptr; }),
           BlankFormOf<SessionScenes>([](const SessionScenes& c) { return c.defaultScene == nullptr; }),
           BlankFormOf<SceneObjectLink>([](const SceneObjectLink& c) { return c.sceneObjectId.empty(); }),
+          BlankFormOf<ApplicationState>([](const ApplicationState& a) { return a.Application() == nullptr; }),
+          BlankFormOf<SessionStateComponent>([](const SessionStateComponent& c) {
+            return c.sessionId.empty() && c.sessionsCount == 0 && c.sessionState == SessionState::None &&
+                   c.totalTimePlayed.Ticks() == 0 && c.periodStartTime == 0;
+          }),
+          BlankFormOf<EntitiesComponent>([](const EntitiesComponent& c) { return c.entityCreationInfos.empty(); }),
+          BlankController<SessionController>(),
+          BlankFormOf<GameState>([](const GameState& g) { return g.general == nullptr && g.temp == nullptr; }),
+          BlankFormOf<CommonLocalizationKeys>([](const CommonLocalizationKeys& k) {
+            return IsBlank(k.level) && IsBlank(k.yearsPlural) && IsBlank(k.noEffectsLT);
+          }),
+          BlankFormOf<LocalizationController>([](const LocalizationController& c) {
+            return c.GetEntity() == nullptr && c.Source() == nullptr && c.GetCommonLocalizationKeys() == nullptr;
+          }),
       });
 }
 
