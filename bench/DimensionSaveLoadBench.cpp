@@ -34,7 +34,7 @@ class StatProbe final : public core::Component, public core::IBinarySerializable
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::HappinessStat;
   StatProbe() = default;
-  explicit StatProbe(core::BlankTag) {}
+  explicit StatProbe(core::BlankTag) : maximum(0) {}
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const override {
     writer.WriteInt32(current);
@@ -54,7 +54,7 @@ class TimeProbe final : public core::Component, public core::IBinarySerializable
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::HealthStat;
   TimeProbe() = default;
-  explicit TimeProbe(core::BlankTag) {}
+  explicit TimeProbe(core::BlankTag) : rate(0) {}
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const override {
     writer.WriteInt64(ticks);
