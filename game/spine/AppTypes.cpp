@@ -1,13 +1,15 @@
 #include "game/spine/AppTypes.h"
 
+#include "game/life/LifeTypes.h"
 #include "game/spine/SpineTypes.h"
 #include "platform/ui/UiComponentKinds.h"
 
 namespace project {
 
 void UseAppTypes() {
-  // The spine adds the framework's registrars before its own, and the foundation's always run first.
+  // Each layer adds the framework's registrars before its own, and the foundation's always run first.
   UseSpineTypes();
+  UseLifeTypes();
   platform::UiComponentKinds::Use();
 }
 
