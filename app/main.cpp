@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,13 +9,11 @@
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/services/application/ApplicationState.h"
 #include "framework/services/application/SaveApplicationState.h"
-#include "framework/services/ServiceTypes.h"
-#include "game/life/LifeTypes.h"
 #include "game/spine/App.h"
+#include "game/spine/AppTypes.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/analytics/NullAnalyticsSink.h"
-#include "game/spine/SpineTypes.h"
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -25,7 +24,6 @@
 #include "platform/engine/preferences/Preferences.h"
 #include "platform/gameservices/GameServices.h"
 #include "platform/sdl/GameWindow.h"
-#include "platform/ui/UiComponentKinds.h"
 
 namespace {
 
@@ -69,12 +67,15 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "Unknown argument: %s\nRun with --help for more information.\n", options.otherArguments.front().c_str());
     return 2;
   }
-  // Building the registry first makes a duplicate alias fail at start-up rather than mid-game.
-  core::UseServiceTypes();
-  project::UseSpineTypes();
-  platform::UiComponentKinds::Use();
-  project::UseLifeTypes();
-  core::TypeUtilities::Registry();
+  // Every layer's classes are known before the first use, and building the registry now makes a
+  // duplicate alias fail at start-up rather than mid-game.
+  try {
+    project::UseAppTypes();
+    core::TypeUtilities::Registry();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "%s\n", error.what());
+    return 1;
+  }
 
   platform::Engine engine;
   engine.Application().SetFolders(platform::ApplicationFolders::Resolve(options, ExecutablePath(argv[0])));

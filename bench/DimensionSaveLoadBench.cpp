@@ -33,6 +33,8 @@ constexpr int EntityCount = 500;
 class StatProbe final : public core::Component, public core::IBinarySerializable {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::HappinessStat;
+  StatProbe() = default;
+  explicit StatProbe(core::BlankTag) : maximum(0) {}
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const override {
     writer.WriteInt32(current);
@@ -51,6 +53,8 @@ class StatProbe final : public core::Component, public core::IBinarySerializable
 class TimeProbe final : public core::Component, public core::IBinarySerializable {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::HealthStat;
+  TimeProbe() = default;
+  explicit TimeProbe(core::BlankTag) : rate(0) {}
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const override {
     writer.WriteInt64(ticks);
@@ -68,6 +72,8 @@ class TimeProbe final : public core::Component, public core::IBinarySerializable
 class NameProbe final : public core::Component, public core::IBinarySerializable {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::CharacterNameComponent;
+  NameProbe() = default;
+  explicit NameProbe(core::BlankTag) {}
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const override { writer.WriteString(name); }
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext*) override { name = reader.ReadString(); }
@@ -78,6 +84,8 @@ class NameProbe final : public core::Component, public core::IBinarySerializable
 class CounterProbe final : public core::Component, public core::IBinarySerializable {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::ManaStat;
+  CounterProbe() = default;
+  explicit CounterProbe(core::BlankTag) {}
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext*) const override { writer.WriteInt32(visits); }
   void LoadBinary(core::BinaryReader& reader, core::SerializationContext*) override { visits = reader.ReadInt32(); }

@@ -3,6 +3,7 @@
 #include "framework/entities/core/EntityBuilder.h"
 #include "framework/entities/core/EntityTypes.h"
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "framework/foundation/utilities/AnimationStatesConfig.h"
 #include "framework/foundation/utilities/ProjectVersion.h"
 #include "framework/services/ServiceTypes.h"
 #include "framework/services/assets/AssetBundleCacheCreator.h"
@@ -45,6 +46,7 @@
 #include "framework/services/time/TimeSystemSettings.h"
 #include "framework/services/time/TimeSystemSettingsBuilder.h"
 #include "framework/services/versions/VersionComponent.h"
+#include "framework/services/versions/VersionsController.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
 
@@ -54,6 +56,7 @@ namespace {
 
 void RegisterFrameworkAssetTypes(platform::AssetTypes& types) {
   types.AddJsonDataAsset<ProjectVersion>();
+  types.AddJsonDataAsset<AnimationStatesConfig>();
   types.AddJsonDataAsset<GameAssetsDatabaseDataAsset>();
   types.AddJsonDataAsset<AssetLabels>();
   RegisterLocalizationAssetTypes(types);
@@ -100,6 +103,7 @@ void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
 
 void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
+  registry.Add<VersionsController>();
   RegisterSessionTypes(registry);
   RegisterLocalizationTypes(registry);
   registry.Add<GameState>();

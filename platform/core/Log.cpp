@@ -41,6 +41,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::Console(std::string_view text) {
+  if (!consoleEnabled) return;
   std::fwrite(text.data(), 1, text.size(), stdout);
   std::fputc('\n', stdout);
   std::fflush(stdout);

@@ -23,13 +23,14 @@ class Log {
   static void Error(std::string_view text);
   static void Write(LogLevel level, std::string_view text);
 
-  // Standard output, apart from the engine log (a few failures are reported only there).
+  // Standard output, apart from the engine log (a few failures are reported only there); silenced
+  // with the console sink.
   static void Console(std::string_view text);
 
   static void AddSink(ILogSink* sink);
   static void RemoveSink(ILogSink* sink);
 
-  // Silences the default console sink (tests that expect errors keep their output readable).
+  // Silences the default console sink and Console (tests that expect errors keep their output readable).
   static void SetConsoleEnabled(bool enabled);
 
  private:

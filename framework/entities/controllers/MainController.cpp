@@ -1,5 +1,7 @@
 #include "framework/entities/controllers/MainController.h"
 
+#include <fmt/format.h>
+
 #include "framework/entities/controllers/EntityBehaviour.h"
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/controllers/EntityDisableUtility.h"
@@ -15,13 +17,26 @@
 namespace core {
 
 void MainController::SetEntity(const EntityPtr& entity) {
+  if (!entity) throw platform::ArgumentException(ToString() + " cannot be given an empty entity");
   EntityController::SetEntity(entity);
   initializedComponent = entity->GetOrAdd<InitializedComponent>();
 }
 
-void MainController::Initialize() { RunInitializationProcess(); }
+void MainController::RequireEntity(std::string_view operation) const {
+  if (!e || !initializedComponent)
+    throw platform::InvalidOperationException(
+        fmt::format("{} has no entity: SetEntity must come before {}", EntityController::ToString(), operation));
+}
 
-bool MainController::FirstTimeInitialization() const { return initializedComponent->firstTimeInitialization; }
+void MainController::Initialize() {
+  RequireEntity("Initialize");
+  RunInitializationProcess();
+}
+
+bool MainController::FirstTimeInitialization() const {
+  RequireEntity("FirstTimeInitialization");
+  return initializedComponent->firstTimeInitialization;
+}
 
 std::string MainController::ToString() const { return e ? e->ToString() : EntityController::ToString(); }
 
@@ -101,6 +116,7 @@ void MainController::SetRotation(platform::Quaternion rotation) { GetTransform()
 
 void MainController::Disable() {
   if (isDisabling) return;
+  RequireEntity("Disable");
   isDisabling = true;
   // Unlinking drops the bindings' hold on this controller; stay alive until the sequence ends.
   const auto keepAlive = weak_from_this().lock();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/entities/controllers/EntityController.h"
@@ -26,7 +27,9 @@ class InitializedComponent;
 class MainController : public EntityController, public IMainController {
  public:
   // Keeps the entity's initialization record (added when absent) for the controller's whole life.
+  // An empty entity raises ArgumentException.
   void SetEntity(const EntityPtr& entity) override;
+  // Without an entity, Initialize, Disable and FirstTimeInitialization raise InvalidOperationException.
   void Initialize() override;
   // Runs once: PreDestroy, further controllers by priority, scene object, main controller unlinked.
   // The entity stays in its dimension.
@@ -72,6 +75,8 @@ class MainController : public EntityController, public IMainController {
   std::shared_ptr<InitializedComponent> initializedComponent;
 
  private:
+  // Raises InvalidOperationException naming the operation while no entity was set.
+  void RequireEntity(std::string_view operation) const;
   void RunCreatedPath(const std::vector<EntityControllerPtr>& controllers);
   void RunLoadedPath(const std::vector<EntityControllerPtr>& controllers);
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/entities/core/Component.h"
+#include "framework/foundation/registry/ComponentCategory.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
 #include "platform/core/JsonFields.h"
 
@@ -10,7 +11,12 @@ namespace core {
 class AnotherTestComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::AnotherTestComponent;
+  static constexpr std::string_view Category = ComponentCategory::Test;
+  static constexpr TypeAlias RequiredController = TypeAlias::ModifiersController;
   static constexpr bool JsonComponent = true;
+
+  AnotherTestComponent() = default;
+  explicit AnotherTestComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;

@@ -13,6 +13,7 @@ class BlueprintComponent final : public Component, public IBinarySerializable {
   static constexpr TypeAlias Alias = TypeAlias::BlueprintComponent;
 
   BlueprintComponent() = default;
+  explicit BlueprintComponent(BlankTag) {}
   explicit BlueprintComponent(std::string blueprintName) : blueprintName(std::move(blueprintName)) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }

@@ -26,9 +26,19 @@ class ComponentsStructure final : public TypeAliasCollection<ComponentPtr>, publ
 
   using TypeAliasCollection::Add;
   using TypeAliasCollection::Get;
+  // Under the item's own alias; an alias already held raises ArgumentOutOfRangeException.
   const ComponentPtr& Add(ComponentPtr item);
+  // A new T made with its constructor, under its own alias or the given one.
+  template <class T>
+  std::shared_ptr<T> Add();
+  template <class T>
+  std::shared_ptr<T> Add(TypeAlias alias);
+  // By the class's alias from the registry, strictly.
   template <class T>
   std::shared_ptr<T> Get() const;
+  // Nothing when absent; InvalidCastException when the stored component is not a T.
+  template <class T>
+  std::shared_ptr<T> Get(TypeAlias alias) const;
 
   // Visits a copy of the entries, so the action may change the store.
   void ForEach(const std::function<void(const ComponentPtr&)>& action) const;
@@ -45,8 +55,28 @@ class ComponentsStructure final : public TypeAliasCollection<ComponentPtr>, publ
 namespace core {
 
 template <class T>
+std::shared_ptr<T> ComponentsStructure::Add() {
+  auto made = std::make_shared<T>();
+  const TypeAlias alias = made->GetTypeAlias();
+  TypeAliasCollection::Add(alias, made);
+  return made;
+}
+
+template <class T>
+std::shared_ptr<T> ComponentsStructure::Add(TypeAlias alias) {
+  auto made = std::make_shared<T>();
+  TypeAliasCollection::Add(alias, made);
+  return made;
+}
+
+template <class T>
 std::shared_ptr<T> ComponentsStructure::Get() const {
-  return ComponentCast<T>(TypeAliasCollection::Get(TypeUtilities::GetStrictTypeAlias<T>()));
+  return Get<T>(TypeUtilities::GetStrictTypeAlias<T>());
+}
+
+template <class T>
+std::shared_ptr<T> ComponentsStructure::Get(TypeAlias alias) const {
+  return ComponentCast<T>(TypeAliasCollection::Get(alias));
 }
 
 }  // namespace core

@@ -8,6 +8,7 @@
 #include "framework/entities/core/LockComponent.h"
 #include "framework/entities/core/TypeComponent.h"
 #include "framework/foundation/serialization/BinaryReader.h"
+#include "framework/foundation/serialization/BinarySerializationExtensions.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
 
@@ -118,14 +119,14 @@ void Entity::GetMainUiItem() const {
 
 void Entity::SaveBinary(BinaryWriter& writer, SerializationContext* context) const {
   writer.WriteInt32(guid);
-  writer.WriteByte(static_cast<std::uint8_t>(static_cast<std::int32_t>(dimensionName)));
+  WriteDimensionName(writer, dimensionName);
   writer.WriteBool(isUnique);
   BinarySerializerRuntime::Serialize(*componentStructure, writer, context);
 }
 
 void Entity::LoadBinary(BinaryReader& reader, SerializationContext* context) {
   guid = reader.ReadInt32();
-  dimensionName = static_cast<DimensionName>(reader.ReadByte());
+  dimensionName = ReadDimensionName(reader);
   isUnique = reader.ReadBool();
   componentStructure = BinarySerializerRuntime::Deserialize<ComponentsStructure>(reader, context);
   blueprint.reset();

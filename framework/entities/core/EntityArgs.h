@@ -15,6 +15,7 @@ class EntityArgs final : public IBinarySerializable {
   static constexpr TypeAlias Alias = TypeAlias::EntityArgs;
 
   EntityArgs() = default;
+  explicit EntityArgs(BlankTag) {}
   explicit EntityArgs(const Entity& entity);
 
   // The target's controller of class T, made and linked when absent; nothing when the target is gone.

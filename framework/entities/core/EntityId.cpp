@@ -5,6 +5,7 @@
 #include "framework/entities/core/DimensionNameText.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/foundation/serialization/BinaryReader.h"
+#include "framework/foundation/serialization/BinarySerializationExtensions.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
 
 namespace core {
@@ -24,12 +25,12 @@ std::string EntityId::ToString() const {
 
 void EntityId::SaveBinary(BinaryWriter& writer, SerializationContext*) const {
   writer.WriteInt32(guid);
-  writer.WriteByte(static_cast<std::uint8_t>(static_cast<std::int32_t>(dimensionName)));
+  WriteDimensionName(writer, dimensionName);
 }
 
 void EntityId::LoadBinary(BinaryReader& reader, SerializationContext*) {
   guid = reader.ReadInt32();
-  dimensionName = static_cast<DimensionName>(reader.ReadByte());
+  dimensionName = ReadDimensionName(reader);
 }
 
 }  // namespace core

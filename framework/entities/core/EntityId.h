@@ -17,6 +17,7 @@ class EntityId final : public IBinarySerializable {
   static constexpr TypeAlias Alias = TypeAlias::EntityId;
 
   EntityId() = default;
+  explicit EntityId(BlankTag) {}
   EntityId(std::int32_t guid, DimensionName dimensionName) : guid(guid), dimensionName(dimensionName) {}
   explicit EntityId(const Entity& entity);
 

@@ -1,5 +1,6 @@
 #include "framework/entities/core/EntityTypes.h"
 
+#include "framework/entities/controllers/MainController.h"
 #include "framework/entities/controllers/SceneObjectId.h"
 #include "framework/entities/core/AnotherTestComponent.h"
 #include "framework/entities/core/BlueprintComponent.h"
@@ -21,6 +22,7 @@
 #include "framework/entities/dimensions/EntityManager.h"
 #include "framework/entities/messages/MessageTypes.h"
 #include "framework/entities/references/ReferenceTypes.h"
+#include "framework/foundation/registry/RestrictAlias.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
 
@@ -55,6 +57,10 @@ void RegisterEntitySceneComponents(platform::SceneComponentKinds& kinds) { kinds
 
 void UseEntityTypes() {
   TypeUtilities::AddRegistrar(&RegisterEntityTypes);
+  // Entity types are the main controllers; the other controllers are the plain ones.
+  RestrictAlias::SetMembership(RestrictAlias::List::EntityTypes, &RestrictAlias::DerivedFrom<MainController>);
+  RestrictAlias::SetMembership(RestrictAlias::List::Controllers, &RestrictAlias::DerivedFrom<EntityController, MainController>);
+  RestrictAlias::SetMembership(RestrictAlias::List::Components, &RestrictAlias::DerivedFrom<Component>);
   platform::SceneComponentKinds::AddRegistrar(&RegisterEntitySceneComponents);
 }
 

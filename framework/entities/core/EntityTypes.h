@@ -6,7 +6,8 @@ namespace core {
 
 // Registers the entity framework's records and components.
 void RegisterEntityTypes(TypeRegistry& registry);
-// Adds the registrars (records, and the scene components templates may carry); call before first use.
+// Adds the registrars (records, and the scene components templates may carry) and names the members of
+// the entity-type, controller and component alias lists; call before first use.
 void UseEntityTypes();
 
 }  // namespace core

@@ -4,6 +4,7 @@
 
 #include "framework/entities/core/Component.h"
 #include "framework/entities/core/SceneObjectInitializationMode.h"
+#include "framework/foundation/registry/ComponentCategory.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
 #include "platform/core/JsonFields.h"
 
@@ -15,9 +16,12 @@ namespace core {
 class InitializedComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::InitializedComponent;
+  static constexpr std::string_view Category = ComponentCategory::General;
   // The saved form keeps the number of recorded controllers in one byte.
   static constexpr std::size_t MaxSavedControllers = 255;
 
+  InitializedComponent() = default;
+  explicit InitializedComponent(BlankTag) : firstTimeInitialization(false) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;

@@ -18,6 +18,7 @@ class InterruptionComponent final : public Component, public IBinarySerializable
   static constexpr std::string_view Resume = "Resume";
 
   InterruptionComponent() = default;
+  explicit InterruptionComponent(BlankTag) {}
   explicit InterruptionComponent(std::string interruptionContext) : interruptionContext(std::move(interruptionContext)) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }

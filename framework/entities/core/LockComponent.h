@@ -11,6 +11,9 @@ class LockComponent final : public Component, public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::LockComponent;
 
+  LockComponent() = default;
+  explicit LockComponent(BlankTag) {}
+
   bool IsLocked() const { return !lockSource.IsEmpty(); }
 
   TypeAlias GetTypeAlias() const override { return Alias; }

@@ -18,6 +18,9 @@ class PictureComponent final : public Component, public platform::JsonFields {
   static constexpr bool ReadOnly = true;
   static constexpr std::string_view Category = ComponentCategory::General;
 
+  PictureComponent() = default;
+  explicit PictureComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   bool HasSeveralPictures() const { return hasSeveralPictures; }

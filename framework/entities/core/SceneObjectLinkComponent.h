@@ -16,6 +16,7 @@ class SceneObjectLinkComponent final : public Component, public platform::JsonFi
   static constexpr bool ReadOnly = true;
 
   SceneObjectLinkComponent() = default;
+  explicit SceneObjectLinkComponent(BlankTag) {}
   SceneObjectLinkComponent(TypeAlias typeAlias, std::int32_t number) : typeAlias(typeAlias), number(number) {}
 
   static std::int32_t CalculateSceneObjectId(TypeAlias typeAlias, std::int32_t number);

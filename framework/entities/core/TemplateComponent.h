@@ -19,6 +19,9 @@ class TemplateComponent final : public Component, public platform::JsonFields {
   static constexpr bool ReadOnly = true;
   static constexpr std::string_view Category = ComponentCategory::General;
 
+  TemplateComponent() = default;
+  explicit TemplateComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   // The designers' field "template" (a C++ keyword, hence the longer name).

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/entities/core/Component.h"
+#include "framework/foundation/registry/ComponentCategory.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
 #include "platform/core/JsonFields.h"
 
@@ -13,6 +14,10 @@ namespace core {
 class TestComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::TestComponent;
+  static constexpr std::string_view Category = ComponentCategory::Test;
+
+  TestComponent() = default;
+  explicit TestComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;

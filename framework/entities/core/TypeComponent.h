@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/entities/core/Component.h"
+#include "framework/foundation/registry/ComponentCategory.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
 #include "platform/core/JsonFields.h"
 
@@ -10,9 +11,11 @@ namespace core {
 class TypeComponent final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::TypeComponent;
+  static constexpr std::string_view Category = ComponentCategory::General;
   static constexpr bool JsonComponent = true;
 
   TypeComponent() = default;
+  explicit TypeComponent(BlankTag) {}
   explicit TypeComponent(TypeAlias alias) : alias(alias) {}
 
   // Raises ArgumentException "Не задан TypeAlias" while unset.

@@ -10,6 +10,7 @@
 #include "framework/entities/dimensions/EntityManager.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/foundation/serialization/BinaryReader.h"
+#include "framework/foundation/serialization/BinarySerializationExtensions.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
 #include "platform/core/Exceptions.h"
@@ -118,17 +119,12 @@ std::string Dimension::ToString() const {
 }
 
 void Dimension::SaveBinary(BinaryWriter& writer, SerializationContext* context) const {
-  const auto value = static_cast<std::int32_t>(dimensionName);
-  // The name byte would read back as another name; nothing of such a dimension can be restored.
-  if (value < 0 || value > 0xFF)
-    throw platform::SerializationException(
-        fmt::format("The {} dimension cannot be saved: its name does not fit the saved byte", core::ToString(dimensionName)));
-  writer.WriteByte(static_cast<std::uint8_t>(value));
+  WriteDimensionName(writer, dimensionName);
   BinarySerializerRuntime::Serialize(*entityManager, writer, context);
 }
 
 void Dimension::LoadBinary(BinaryReader& reader, SerializationContext* context) {
-  dimensionName = static_cast<DimensionName>(reader.ReadByte());
+  dimensionName = ReadDimensionName(reader);
   entityManager = BinarySerializerRuntime::Deserialize<EntityManager>(reader, context);
   bindings = std::make_shared<EntityBindings>();
 }

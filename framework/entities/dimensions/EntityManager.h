@@ -32,6 +32,7 @@ class EntityManager final : public IBinarySerializable {
   using CustomSaveFilter = std::map<std::string, std::any, std::less<>>;
 
   EntityManager() = default;
+  explicit EntityManager(BlankTag) : entityIdCounter_(0) {}
 
   int EntitiesCount() const { return static_cast<int>(byGuid_.size()); }
   std::int32_t EntityIdCounter() const { return entityIdCounter_; }

@@ -15,6 +15,9 @@ class DisposableController final : public EntityController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::DisposableController;
 
+  DisposableController() = default;
+  explicit DisposableController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   int GetDisablePriority() const override { return DisablePriority::DisposableController; }
 

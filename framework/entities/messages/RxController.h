@@ -25,6 +25,7 @@ class RxController final : public EntityController {
   static constexpr int InitialCapacity = 20;
 
   RxController() : typeAliasGenericNotifiers(InitialCapacity) {}
+  explicit RxController(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   int GetDisablePriority() const override { return DisablePriority::RxController; }

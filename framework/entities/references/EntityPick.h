@@ -20,6 +20,9 @@ class EntityPick final : public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::EntityPick;
 
+  EntityPick() = default;
+  explicit EntityPick(BlankTag) {}
+
   // The picked entity when it passes the filter (by default: any entity), else nothing. A strategy
   // applies the filter itself. Specific raises NotImplementedException.
   std::shared_ptr<Entity> PickEntity(const std::shared_ptr<Entity>& context, const EntityFilter& filter = nullptr) const;

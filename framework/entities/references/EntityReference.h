@@ -13,6 +13,7 @@ class EntityReference final : public IBinarySerializable {
   static constexpr TypeAlias Alias = TypeAlias::EntityReference;
 
   EntityReference() = default;
+  explicit EntityReference(BlankTag) {}
   // The entity's guid and dimension as they are now.
   EntityReference(const Entity& entity, TypeAlias context);
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "framework/entities/core/DimensionNameText.h"
+#include "framework/entities/core/EntityIdCollections.h"
 #include "framework/foundation/serialization/BinarySerializationExtensions.h"
 #include "platform/core/Exceptions.h"
 
@@ -23,8 +24,7 @@ void MultiReferencesComponent::SaveBinary(BinaryWriter& writer, SerializationCon
   if (!WriteGeneralCollectionData(writer, references.size(), context)) return;
   for (const auto& [alias, set] : references) {
     WriteTypeAlias(writer, alias);
-    if (!WriteGeneralCollectionData(writer, set->Count(), context)) continue;
-    for (const EntityId& id : *set) BinarySerializerRuntime::Serialize(id, writer, context);
+    WritePrimitivesCollection(writer, set->Items(), context);
   }
 }
 
@@ -38,8 +38,7 @@ void MultiReferencesComponent::LoadBinary(BinaryReader& reader, SerializationCon
         throw platform::DuplicateKeyException(
             fmt::format("The context {} appears twice in the multi-references", core::ToString(alias)));
     auto set = std::make_shared<EntityIdSet>();
-    const std::int32_t count = ReadCollectionLength(reader);
-    for (std::int32_t j = 0; j < count; ++j) set->Add(*BinarySerializerRuntime::Deserialize<EntityId>(reader, context));
+    for (const EntityId& id : ReadEntityIdList(reader, context)) set->Add(id);
     loaded.emplace_back(alias, std::move(set));
   }
   references = std::move(loaded);

@@ -17,6 +17,9 @@ class MultiReferencesComponent final : public Component, public IBinarySerializa
   static constexpr TypeAlias Alias = TypeAlias::MultiReferencesComponent;
   using Entry = std::pair<TypeAlias, std::shared_ptr<EntityIdSet>>;
 
+  MultiReferencesComponent() = default;
+  explicit MultiReferencesComponent(BlankTag) {}
+
   // The live set of the context, or nothing.
   std::shared_ptr<EntityIdSet> Find(TypeAlias context) const;
   // The live set of the context, made and stored when absent.

@@ -14,6 +14,9 @@ class ObjectReferences final : public Component, public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::ObjectReferences;
 
+  ObjectReferences() = default;
+  explicit ObjectReferences(BlankTag) {}
+
   std::vector<ObjectReference>& References() { return refs; }
   const std::vector<ObjectReference>& References() const { return refs; }
 

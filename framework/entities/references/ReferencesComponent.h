@@ -14,6 +14,9 @@ class ReferencesComponent final : public Component, public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::ReferencesComponent;
 
+  ReferencesComponent() = default;
+  explicit ReferencesComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   // A one-byte count, then the tagged references; more than 255 raise SerializationException before
   // anything is written.

@@ -20,7 +20,7 @@ class ITypeAlias {
 };
 
 // Tag for the blank constructor: fields zero, false or empty, no construction logic run.
-// Registered classes whose usual constructor sets defaults provide T(BlankTag) for loaders to fill.
+// Every registered class provides explicit T(BlankTag) for loaders to fill.
 struct BlankTag {
   explicit BlankTag() = default;
 };

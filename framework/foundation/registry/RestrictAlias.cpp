@@ -50,6 +50,7 @@ const std::vector<TypeAlias>& RestrictAlias::Aliases(List list) {
 
 void RestrictAlias::SetMembership(List list, Membership membership) {
   Family& family = Families().at(static_cast<std::size_t>(list));
+  if (family.membership == membership) return;
   if (family.aliases)
     throw platform::InvalidOperationException("Alias list members must be named before the list is first read");
   family.membership = membership;

@@ -36,7 +36,7 @@ class RestrictAlias {
   // part of the running game, so that family is empty here.
   static std::vector<TypeAlias> ChoicesFor(const RestrictAliasAttribute& attribute);
 
-  // Raises InvalidOperationException once the list has been read.
+  // Raises InvalidOperationException once the list has been read, unless the membership is the same.
   static void SetMembership(List list, Membership membership);
 
   // A membership test: classes deriving from Base, Base itself excluded, and none deriving from Excluded.

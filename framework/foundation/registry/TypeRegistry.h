@@ -45,10 +45,20 @@ struct RegisteredType {
 // The map between aliases and classes. Built once from registrars; a repeated alias or class is refused.
 class TypeRegistry {
  public:
-  // Registers T under T::Alias. T derives from ITypeAlias; its blank instance is T(Blank) when T offers one.
+  // Registers T under T::Alias. T derives from ITypeAlias and offers T(BlankTag), its blank instance for
+  // loaders to fill; a family of one-line classes whose usual constructor sets nothing declares
+  // `static constexpr bool ConstructedBlank = true;` in its base instead.
   template <class T>
   void Add() {
     static_assert(std::is_base_of_v<ITypeAlias, T>, "registered classes answer ITypeAlias");
+    constexpr bool blankTag = std::is_constructible_v<T, BlankTag>;
+    constexpr bool constructedBlank = [] {
+      if constexpr (requires { T::ConstructedBlank; })
+        return T::ConstructedBlank;
+      else
+        return false;
+    }();
+    static_assert(blankTag || constructedBlank, "registered classes offer explicit T(BlankTag), which sets nothing");
     RegisteredType entry;
     entry.alias = T::Alias;
     entry.type = typeid(T);
@@ -64,7 +74,7 @@ class TypeRegistry {
     }
     if constexpr (requires { T::Category; }) entry.traits.category = T::Category;
     if constexpr (requires { T::RequiredController; }) entry.traits.requiredController = T::RequiredController;
-    if constexpr (std::is_constructible_v<T, BlankTag>)
+    if constexpr (blankTag)
       entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
     else
       entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <exception>
 #include <vector>
 
 #include "framework/foundation/FoundationTypes.h"
@@ -40,9 +41,17 @@ void TypeUtilities::AddRegistrar(TypeRegistrar registrar) {
 
 TypeRegistry& TypeUtilities::MutableRegistry() {
   static TypeRegistry registry;
+  // A failed build leaves the registry unusable: every later use raises the first error again, since a
+  // second build over the half-filled registry would only report a clash with itself.
+  static std::exception_ptr buildFailure;
+  if (buildFailure) std::rethrow_exception(buildFailure);
   if (!Built()) {
-    // A failed build leaves the registry unusable: every later use raises again.
-    for (TypeRegistrar registrar : Registrars()) registrar(registry);
+    try {
+      for (TypeRegistrar registrar : Registrars()) registrar(registry);
+    } catch (...) {
+      buildFailure = std::current_exception();
+      throw;
+    }
     Built() = true;
   }
   return registry;

@@ -1,5 +1,6 @@
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 
+#include "framework/foundation/serialization/BinarySerializationExtensions.h"
 #include "framework/foundation/utilities/EncodingUtility.h"
 #include "platform/core/EngineJson.h"
 #include "platform/core/FileSystem.h"
@@ -19,7 +20,10 @@ std::string JsonTextOf(const ITypeAlias& object) {
 
 void WriteRecords(BinaryWriter& writer, SerializationContext& header, RecordList records) {
   BinarySerializerRuntime::WriteSerializationContext(writer, header);
-  for (const IBinarySerializable* record : records) BinarySerializerRuntime::Serialize(*record, writer, &header);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!records[i]) serialization_detail::ThrowNullElement(i);
+    BinarySerializerRuntime::Serialize(*records[i], writer, &header);
+  }
 }
 
 }  // namespace
@@ -74,6 +78,8 @@ void BinarySerializerRuntime::FillFromJson(ITypeAlias& object, const std::string
   if (auto* fields = dynamic_cast<platform::IEngineJsonFields*>(&object))
     platform::EngineJson::FromJsonOverwrite(text, *fields);
 }
+
+void BinarySerializerRuntime::ThrowNullRecord(std::size_t index) { serialization_detail::ThrowNullElement(index); }
 
 void BinarySerializerRuntime::ThrowInvalidCast(const ITypeAlias& object, const std::string& expectedName) {
   throw platform::InvalidCastException(fmt::format("Unable to cast object of type '{}' to type '{}'.",
@@ -168,7 +174,10 @@ void BinarySerializerRuntime::WriteSerializationContext(BinaryWriter& writer, co
 }
 
 SerializationContext BinarySerializerRuntime::ReadSerializationContext(BinaryReader& reader) {
-  auto header = Deserialize<SerializationContext>(reader, nullptr);
+  // The header is read as any record, then cast: a stream opening with 00 00 fails with the untyped text.
+  const std::shared_ptr<ITypeAlias> record = Deserialize(reader, nullptr);
+  const auto header = std::dynamic_pointer_cast<SerializationContext>(record);
+  if (!header) ThrowInvalidCast(*record, platform::TypeNameOf<SerializationContext>());
   return *header;
 }
 

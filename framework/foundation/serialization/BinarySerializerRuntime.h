@@ -37,6 +37,8 @@ class BinarySerializerRuntime {
   static std::shared_ptr<T> Deserialize(BinaryReader& reader, SerializationContext* context);
 
   // Stream level.
+  // A null record raises SerializationException, as the collection writers do; SaveToFile then leaves
+  // the file untouched.
   static std::vector<std::uint8_t> GetBytes(RecordList records);
   static std::vector<std::uint8_t> GetBytes(std::initializer_list<const IBinarySerializable*> records) {
     return GetBytes(RecordList(records.begin(), records.size()));
@@ -99,6 +101,8 @@ class BinarySerializerRuntime {
   static std::shared_ptr<ITypeAlias> MakeBlank(TypeAlias alias);
   static std::vector<std::uint8_t> ReadPrefsBytes(const std::string& key);
   static void FillFromJson(ITypeAlias& object, const std::string& text);
+  // The collection writers' error for a null element.
+  [[noreturn]] static void ThrowNullRecord(std::size_t index);
   [[noreturn]] static void ThrowInvalidCast(const ITypeAlias& object, const std::string& expectedName);
 };
 
@@ -170,7 +174,10 @@ std::vector<std::shared_ptr<T>> BinarySerializerRuntime::CreateBinaryClone(const
   SerializationContext* reading = context ? context : &readContext;
   BinaryWriter writer;
   writer.WriteInt32(static_cast<std::int32_t>(records.size()));
-  for (const auto& record : records) Serialize(static_cast<const ITypeAlias&>(*record), writer, writing);
+  for (std::size_t i = 0; i < records.size(); ++i) {
+    if (!records[i]) ThrowNullRecord(i);
+    Serialize(static_cast<const ITypeAlias&>(*records[i]), writer, writing);
+  }
   BinaryReader reader(writer.Bytes());
   const std::int32_t count = reader.ReadInt32();
   std::vector<std::shared_ptr<T>> copies;

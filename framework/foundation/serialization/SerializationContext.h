@@ -14,6 +14,7 @@ class SerializationContext final : public IBinarySerializable {
   static constexpr TypeAlias Alias = TypeAlias::SerializationContext;
 
   SerializationContext() = default;
+  explicit SerializationContext(BlankTag) {}
   SerializationContext(SerializationIntention intention, std::int32_t version)
       : serializationIntention(intention), version(version) {}
 

@@ -52,6 +52,7 @@ class AssetSystem final : public SingletonBehaviour<AssetSystem>, public platfor
   static std::shared_ptr<T> GetAsset(const std::string& assetId) {
     return Current().GetAssetInactive<T>(assetId);
   }
+  // Under the parent; with no parent, at the root of the scene.
   template <class T>
   static std::shared_ptr<T> GetAsset(const std::string& assetId, const std::shared_ptr<platform::SceneObject>& parent) {
     return Current().GetAssetInner<T>(assetId, parent);
@@ -116,15 +117,21 @@ class AssetSystem final : public SingletonBehaviour<AssetSystem>, public platfor
                                                                       platform::SceneObject& sceneObjectTemplate,
                                                                       platform::Vector3 position, platform::Quaternion rotation,
                                                                       const std::shared_ptr<platform::SceneObject>& parent);
-  // The new instance's T; a template without a T logs "Нет компонента <T> на шаблоне <id>" and gives nothing.
+  // The new instance's T, under the asset system's own object; a template without a T logs
+  // "Нет компонента <T> на шаблоне <id>" and gives nothing.
+  template <class T>
+  std::shared_ptr<T> InstantiateTemplateReference(const std::string& assetId, platform::SceneObject& sceneObjectTemplate) {
+    return InstantiateTemplateReference<T>(assetId, sceneObjectTemplate, GetSceneObject());
+  }
+  // The same under the parent; with no parent, at the root of the scene, as a pooled instance is placed.
   template <class T>
   std::shared_ptr<T> InstantiateTemplateReference(const std::string& assetId, platform::SceneObject& sceneObjectTemplate,
-                                                  const std::shared_ptr<platform::SceneObject>& parent = nullptr) {
+                                                  const std::shared_ptr<platform::SceneObject>& parent) {
     if (!sceneObjectTemplate.GetComponent<T>()) {
       LogNoComponentOnTemplate(SimpleTypeName(typeid(T)), assetId);
       return nullptr;
     }
-    return assetInstantiator.Instantiate(assetId, sceneObjectTemplate, parent ? parent : GetSceneObject())->GetComponent<T>();
+    return assetInstantiator.Instantiate(assetId, sceneObjectTemplate, parent)->GetComponent<T>();
   }
 
   // The asset of the id as a T (see GetObject).

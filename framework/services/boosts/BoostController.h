@@ -26,6 +26,8 @@ class PictureComponent;
 class BoostController final : public MainController, public IPurchasableItem, public IExpiring {
  public:
   static constexpr TypeAlias Alias = TypeAlias::BoostController;
+  BoostController() = default;
+  explicit BoostController(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SetEntity(const EntityPtr& entity) override;

@@ -14,6 +14,8 @@ class BoostStatusComponent final : public Component, public IBinarySerializable 
  public:
   static constexpr TypeAlias Alias = TypeAlias::BoostStatusComponent;
   static constexpr std::string_view Category = ComponentCategory::Boosts;
+  BoostStatusComponent() = default;
+  explicit BoostStatusComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;

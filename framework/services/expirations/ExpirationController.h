@@ -25,6 +25,7 @@ class ExpirationController final : public EntityController {
   static constexpr std::string_view ExpirationTimerName = "ExpirationTimer";
 
   ExpirationController();
+  explicit ExpirationController(BlankTag) {}
   ~ExpirationController() override;
 
   TypeAlias GetTypeAlias() const override { return Alias; }

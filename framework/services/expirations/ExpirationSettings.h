@@ -21,6 +21,8 @@ class ExpirationSettings final : public StatComponent, public platform::JsonFiel
   static constexpr TypeAlias Alias = TypeAlias::ExpirationSettings;
   static constexpr std::string_view Category = ComponentCategory::Time;
   static constexpr TypeAlias RequiredController = TypeAlias::ExpirationController;
+  ExpirationSettings() = default;
+  explicit ExpirationSettings(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Changed() override { PublishChangedAs<ExpirationSettings>(); }

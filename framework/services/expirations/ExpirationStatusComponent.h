@@ -10,6 +10,9 @@ class ExpirationStatusComponent final : public Component, public IBinarySerializ
  public:
   static constexpr TypeAlias Alias = TypeAlias::ExpirationStatusComponent;
 
+  ExpirationStatusComponent() = default;
+  explicit ExpirationStatusComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;

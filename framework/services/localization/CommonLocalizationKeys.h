@@ -18,6 +18,9 @@ class CommonLocalizationKeys final : public Component, public ILocalizationKeysS
   static constexpr TypeAlias Alias = TypeAlias::CommonLocalizationKeys;
   static constexpr bool ReadOnly = true;
 
+  CommonLocalizationKeys() = default;
+  explicit CommonLocalizationKeys(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   std::string Level() const { return level.Localize(); }

@@ -22,6 +22,9 @@ class LocalizationController final : public MainController, public ILocalization
  public:
   static constexpr TypeAlias Alias = TypeAlias::LocalizationController;
 
+  LocalizationController() = default;
+  explicit LocalizationController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   // Takes the unique LocalizationSettings asset and the entity's shared words.

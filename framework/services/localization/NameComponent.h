@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "framework/entities/core/Component.h"
+#include "framework/foundation/registry/ComponentCategory.h"
 #include "framework/services/localization/LocalizableText.h"
 #include "platform/core/JsonFields.h"
 
@@ -13,7 +14,11 @@ namespace core {
 class NameComponent final : public Component, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::NameComponent;
+  static constexpr std::string_view Category = ComponentCategory::General;
   static constexpr bool ReadOnly = true;
+
+  NameComponent() = default;
+  explicit NameComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
 

@@ -15,6 +15,8 @@ class ModifierComponent final : public Component, public platform::JsonFields {
   static constexpr TypeAlias Alias = TypeAlias::ModifierComponent;
   static constexpr bool ReadOnly = true;
   static constexpr std::string_view Category = ComponentCategory::Modifiers;
+  ModifierComponent() = default;
+  explicit ModifierComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
 

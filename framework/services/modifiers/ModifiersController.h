@@ -25,6 +25,9 @@ class ModifiersController final : public EntityController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::ModifiersController;
 
+  ModifiersController() = default;
+  explicit ModifiersController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Initialize() override;
   // Rebuilds the cache from the saved ids; nothing is applied again: stats keep their saved values.

@@ -12,6 +12,9 @@ class NumericalModifierLogicController final : public ModifierLogicController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::NumericalModifierLogicController;
 
+  NumericalModifierLogicController() = default;
+  explicit NumericalModifierLogicController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void ModifyStat(StatComponent& stat) override;
   // The settings' rule.

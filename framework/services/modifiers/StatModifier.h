@@ -22,6 +22,9 @@ class StatModifier : public MainController, public IExpiring {
  public:
   static constexpr TypeAlias Alias = TypeAlias::StatModifier;
 
+  StatModifier() = default;
+  explicit StatModifier(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   // The main controller's step, then the entity's stat id.
   void SetEntity(const EntityPtr& entity) override;

@@ -12,6 +12,9 @@ class TimerModifierLogicController final : public ModifierLogicController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::TimerModifierLogicController;
 
+  TimerModifierLogicController() = default;
+  explicit TimerModifierLogicController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   // The stat must be a TimersComponent (InvalidCastException otherwise); no timer of the settings'
   // name changes nothing.

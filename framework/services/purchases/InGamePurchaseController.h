@@ -25,6 +25,8 @@ class PurchaseStatusComponent;
 class InGamePurchaseController final : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::InGamePurchase;
+  InGamePurchaseController() = default;
+  explicit InGamePurchaseController(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SetEntity(const EntityPtr& entity) override;

@@ -19,6 +19,8 @@ class PurchaseReferenceComponent final : public Component, public platform::Json
   static constexpr TypeAlias Alias = TypeAlias::PurchaseReferenceComponent;
   static constexpr bool ReadOnly = true;
   static constexpr std::string_view Category = ComponentCategory::Purchases;
+  PurchaseReferenceComponent() = default;
+  explicit PurchaseReferenceComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
 

@@ -9,6 +9,8 @@ namespace core {
 class PurchaseStatusComponent final : public Component, public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::PurchaseStatusComponent;
+  PurchaseStatusComponent() = default;
+  explicit PurchaseStatusComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;

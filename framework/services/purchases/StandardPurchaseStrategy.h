@@ -9,6 +9,8 @@ namespace core {
 class StandardPurchaseStrategy final : public PurchaseLogic {
  public:
   static constexpr TypeAlias Alias = TypeAlias::StandardPurchaseStrategy;
+  StandardPurchaseStrategy() = default;
+  explicit StandardPurchaseStrategy(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   std::shared_ptr<EntityLogic> Instantiate() const override { return std::make_shared<StandardPurchaseStrategy>(*this); }

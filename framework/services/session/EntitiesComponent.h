@@ -14,6 +14,9 @@ class EntitiesComponent final : public Component, public platform::JsonFields {
   static constexpr TypeAlias Alias = TypeAlias::EntitiesComponent;
   static constexpr bool ReadOnly = true;
 
+  EntitiesComponent() = default;
+  explicit EntitiesComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   std::vector<EntityCreationInfo> entityCreationInfos;

@@ -23,6 +23,9 @@ class SessionController final : public MainController {
   // The analytics dimension stands for this many sessions or more.
   static constexpr int MaxReportedSessions = 20;
 
+  SessionController() = default;
+  explicit SessionController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const EntityPtr& entity) override;

@@ -17,6 +17,8 @@ class SignalsEffectsComponent final : public Component, public platform::JsonFie
   static constexpr bool ReadOnly = true;
   static constexpr std::string_view Category = ComponentCategory::General;
   static constexpr TypeAlias RequiredController = TypeAlias::SignalsHandlerController;
+  SignalsEffectsComponent() = default;
+  explicit SignalsEffectsComponent(BlankTag) {}
 
   TypeAlias GetTypeAlias() const override { return Alias; }
 

@@ -20,6 +20,8 @@ class SignalsEffectsComponent;
 class SignalsHandlerController final : public EntityController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::SignalsHandlerController;
+  SignalsHandlerController() = default;
+  explicit SignalsHandlerController(BlankTag) {}
 
   // The entity's existing handler; nothing for an entity without one or outside every live dimension.
   static std::shared_ptr<SignalsHandlerController> ExistingOn(const Entity& entity);

@@ -17,6 +17,9 @@ class FloatValueComponent final : public Component, public IBinarySerializable, 
   static constexpr TypeAlias Alias = TypeAlias::FloatValueComponent;
   static constexpr std::string_view Category = ComponentCategory::General;
 
+  FloatValueComponent() = default;
+  explicit FloatValueComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;

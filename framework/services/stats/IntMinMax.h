@@ -12,6 +12,9 @@ class IntMinMax final : public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::IntMinMax;
 
+  IntMinMax() = default;
+  explicit IntMinMax(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;

@@ -17,6 +17,9 @@ class IntValueComponent final : public Component, public IBinarySerializable, pu
   static constexpr TypeAlias Alias = TypeAlias::IntValueComponent;
   static constexpr std::string_view Category = ComponentCategory::General;
 
+  IntValueComponent() = default;
+  explicit IntValueComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;

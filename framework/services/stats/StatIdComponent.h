@@ -15,6 +15,8 @@ class StatIdComponent final : public Component, public IBinarySerializable, publ
   static constexpr TypeAlias Alias = TypeAlias::StatIdComponent;
   static constexpr std::string_view Category = ComponentCategory::Modifiers;
 
+  explicit StatIdComponent(BlankTag) {}
+
   StatIdComponent() = default;
   explicit StatIdComponent(TypeAlias statId) : statId(statId) {}
 

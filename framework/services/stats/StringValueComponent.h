@@ -17,6 +17,9 @@ class StringValueComponent final : public Component, public IBinarySerializable,
   static constexpr TypeAlias Alias = TypeAlias::StringValueComponent;
   static constexpr std::string_view Category = ComponentCategory::General;
 
+  StringValueComponent() = default;
+  explicit StringValueComponent(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;

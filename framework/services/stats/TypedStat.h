@@ -11,6 +11,9 @@ template <class Stat, class T, TypeAlias StatAlias>
 class TypedStat : public Stat {
  public:
   static constexpr TypeAlias Alias = StatAlias;
+  // The stat families' fields all start at zero and the typed classes add none, so the usual
+  // constructor is the blank form.
+  static constexpr bool ConstructedBlank = true;
 
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Changed() override { this->template PublishChangedAs<T>(); }

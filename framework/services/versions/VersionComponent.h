@@ -16,6 +16,7 @@ class VersionComponent final : public Component, public IBinarySerializable {
   static constexpr TypeAlias Alias = TypeAlias::VersionComponent;
 
   VersionComponent() = default;
+  explicit VersionComponent(BlankTag) {}
   VersionComponent(std::int32_t major, std::int32_t minor, std::int32_t build) : major(major), minor(minor), build(build) {}
 
   std::int32_t AppVersion() const { return VersionNumber::Of(major, minor, build); }

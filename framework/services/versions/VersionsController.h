@@ -14,6 +14,9 @@ class VersionsController final : public virtual ITypeAlias {
  public:
   static constexpr TypeAlias Alias = TypeAlias::VersionsController;
 
+  VersionsController() = default;
+  explicit VersionsController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   // Reads the Unique ProjectVersion asset through the asset system into a new VersionComponent.

@@ -19,6 +19,7 @@ class CharacterNameComponent final : public core::Component,
                                      public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::CharacterNameComponent;
+  explicit CharacterNameComponent(core::BlankTag) {}
 
   CharacterNameComponent() = default;
   // Hero creation names the hero with the typed first name.

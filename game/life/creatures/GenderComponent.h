@@ -13,6 +13,7 @@ namespace project {
 class GenderComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::GenderComponent;
+  explicit GenderComponent(core::BlankTag) {}
 
   GenderComponent() = default;
   explicit GenderComponent(Gender gender) : gender(gender) {}

@@ -16,6 +16,9 @@ class SexComponent;
 class Hero final : public Character {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::Hero;
+  Hero() = default;
+  explicit Hero(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // The character's components, then karma and the sex record (added when absent).

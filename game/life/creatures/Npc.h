@@ -12,6 +12,9 @@ class FriendshipAndRomance;
 class Npc final : public Character {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::Npc;
+  Npc() = default;
+  explicit Npc(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // The standard initialization, then the character announces itself.

@@ -13,6 +13,7 @@ namespace project {
 class SurnamePair final : public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SurnamePair;
+  explicit SurnamePair(core::BlankTag) {}
 
   SurnamePair() = default;
   SurnamePair(std::string maleSurname, std::string femaleSurname)

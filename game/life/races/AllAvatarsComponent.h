@@ -11,6 +11,8 @@ class AllAvatarsComponent final : public core::EntitiesListComponent {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::AllAvatarsComponent;
   static constexpr bool ReadOnly = true;
+  AllAvatarsComponent() = default;
+  explicit AllAvatarsComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   std::string AssetLabelName() const override { return "Avatars"; }

@@ -18,6 +18,9 @@ class RacesComponent;
 class Avatars final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::Avatars;
+  Avatars() = default;
+  explicit Avatars(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

@@ -14,6 +14,8 @@ class AvatarsComponent final : public core::Component, public platform::JsonFiel
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::AvatarsComponent;
   static constexpr bool ReadOnly = true;
+  AvatarsComponent() = default;
+  explicit AvatarsComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

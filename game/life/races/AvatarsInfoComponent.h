@@ -15,6 +15,8 @@ class Avatars;
 class AvatarsInfoComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::AvatarsInfoComponent;
+  AvatarsInfoComponent() = default;
+  explicit AvatarsInfoComponent(core::BlankTag) {}
 
   const std::string& AvatarId() const { return avatarId; }
   void SetAvatarId(std::string id) { avatarId = std::move(id); }

@@ -15,6 +15,9 @@ namespace project {
 class AvatarsManager final : public core::EntitiesListController<Avatars, AllAvatarsComponent> {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::AvatarsManager;
+  AvatarsManager() = default;
+  explicit AvatarsManager(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   core::TypeAlias ElementTypeAlias() const override { return Avatars::Alias; }
 

@@ -18,6 +18,9 @@ namespace project {
 class Race final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::Race;
+  Race() = default;
+  explicit Race(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

@@ -15,6 +15,7 @@ class Race;
 class RaceComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::RaceComponent;
+  explicit RaceComponent(core::BlankTag) {}
 
   RaceComponent() = default;
   explicit RaceComponent(std::string raceId) : raceId(std::move(raceId)) {}

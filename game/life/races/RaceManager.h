@@ -16,6 +16,9 @@ class RacesComponent;
 class RaceManager final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::RaceManager;
+  RaceManager() = default;
+  explicit RaceManager(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

@@ -17,6 +17,8 @@ class RacesComponent final : public core::Component, public platform::JsonFields
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::RacesComponent;
   static constexpr bool ReadOnly = true;
+  RacesComponent() = default;
+  explicit RacesComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

@@ -21,6 +21,9 @@ class SkillSettings;
 class Skill final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::Skill;
+  Skill() = default;
+  explicit Skill(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

@@ -15,6 +15,7 @@ class Skill;
 class SkillInfo final : public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SkillInfo;
+  explicit SkillInfo(core::BlankTag) {}
 
   SkillInfo() = default;
   SkillInfo(std::string skillId, std::int32_t skillLevel) : skillId(std::move(skillId)), skillLevel(skillLevel) {}

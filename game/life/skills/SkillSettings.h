@@ -13,6 +13,8 @@ class SkillSettings final : public core::Component, public platform::JsonFields 
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SkillSettings;
   static constexpr bool ReadOnly = true;
+  SkillSettings() = default;
+  explicit SkillSettings(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

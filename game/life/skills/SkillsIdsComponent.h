@@ -11,6 +11,8 @@ class SkillsIdsComponent final : public core::EntitiesListComponent {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SkillsIdsComponent;
   static constexpr bool ReadOnly = true;
+  SkillsIdsComponent() = default;
+  explicit SkillsIdsComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   std::string AssetLabelName() const override { return "Skill"; }

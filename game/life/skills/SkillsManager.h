@@ -10,6 +10,9 @@ namespace project {
 class SkillsManager final : public core::EntitiesListController<Skill, SkillsIdsComponent> {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SkillsManager;
+  SkillsManager() = default;
+  explicit SkillsManager(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   core::TypeAlias ElementTypeAlias() const override { return Skill::Alias; }
 

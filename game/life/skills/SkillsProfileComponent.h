@@ -16,6 +16,8 @@ namespace project {
 class SkillsProfileComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SkillsProfileComponent;
+  SkillsProfileComponent() = default;
+  explicit SkillsProfileComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

@@ -15,6 +15,9 @@ class RomanceStat;
 class FriendshipAndRomance final : public core::EntityController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::FriendshipAndRomance;
+  FriendshipAndRomance() = default;
+  explicit FriendshipAndRomance(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

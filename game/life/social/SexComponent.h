@@ -18,6 +18,8 @@ namespace project {
 class SexComponent final : public core::Component, public core::IBinarySerializable {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SexComponent;
+  SexComponent() = default;
+  explicit SexComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

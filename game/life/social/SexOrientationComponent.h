@@ -11,6 +11,8 @@ namespace project {
 class SexOrientationComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SexOrientationComponent;
+  SexOrientationComponent() = default;
+  explicit SexOrientationComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;

@@ -15,6 +15,9 @@ class SexOrientationsSettings;
 class SexOrientationsManager final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SexOrientationsManager;
+  SexOrientationsManager() = default;
+  explicit SexOrientationsManager(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

@@ -18,6 +18,8 @@ class SexOrientationsSettings final : public core::Component, public core::ILoca
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SexOrientationsSettings;
   static constexpr bool ReadOnly = true;
+  SexOrientationsSettings() = default;
+  explicit SexOrientationsSettings(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

@@ -11,6 +11,8 @@ namespace project {
 class BodyTypeComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::BodyTypeComponent;
+  BodyTypeComponent() = default;
+  explicit BodyTypeComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;

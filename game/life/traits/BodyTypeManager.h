@@ -15,6 +15,9 @@ class BodyTypesSettings;
 class BodyTypeManager final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::BodyTypeManager;
+  BodyTypeManager() = default;
+  explicit BodyTypeManager(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   void SetEntity(const core::EntityPtr& entity) override;

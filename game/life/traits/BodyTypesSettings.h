@@ -16,6 +16,8 @@ class BodyTypesSettings final : public core::Component, public core::ILocalizati
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::BodyTypesSettings;
   static constexpr bool ReadOnly = true;
+  BodyTypesSettings() = default;
+  explicit BodyTypesSettings(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

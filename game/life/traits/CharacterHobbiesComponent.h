@@ -13,6 +13,8 @@ namespace project {
 class CharacterHobbiesComponent final : public core::Component, public core::IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::CharacterHobbiesComponent;
+  CharacterHobbiesComponent() = default;
+  explicit CharacterHobbiesComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(core::BinaryWriter& writer, core::SerializationContext* context) const override;

@@ -16,6 +16,8 @@ class HobbiesComponent final : public core::Component, public core::ILocalizatio
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::HobbiesComponent;
   static constexpr bool ReadOnly = true;
+  HobbiesComponent() = default;
+  explicit HobbiesComponent(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 

@@ -15,6 +15,9 @@ class HobbiesComponent;
 class HobbiesManager final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::HobbiesManager;
+  HobbiesManager() = default;
+  explicit HobbiesManager(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
   // Takes the blueprint's HobbiesComponent and parses its names.

@@ -20,6 +20,8 @@ class AllSavesController final : public core::MainController {
   static constexpr const char* SaveExtension = ".sav";
   static constexpr const char* AutoSaveName = "autosave";
   static constexpr const char* BackupSaveName = "backup";
+  AllSavesController() = default;
+  explicit AllSavesController(core::BlankTag) {}
 
   // The persistent data folder followed by "/Saves/".
   static std::filesystem::path SavesDirectory();

@@ -18,6 +18,8 @@ namespace project {
 class SaveController final : public core::MainController, public core::ISaveMeta {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::SaveController;
+  SaveController() = default;
+  explicit SaveController(core::BlankTag) {}
 
   // A controller on a new meta entity of the AppTemp dimension.
   static std::shared_ptr<SaveController> CreateOnNewEntity();

@@ -18,6 +18,7 @@ namespace core::testing {
 class ProbeComponent : public Component, public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::SaveInfoComponent;  // 5039
+  explicit ProbeComponent(BlankTag) {}
   ProbeComponent() = default;
   explicit ProbeComponent(std::int32_t value) : value(value) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
@@ -29,6 +30,7 @@ class ProbeComponent : public Component, public IBinarySerializable {
 class NamedProbeComponent : public Component, public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::EquipmentBuff;  // 20076
+  explicit NamedProbeComponent(BlankTag) {}
   NamedProbeComponent() = default;
   explicit NamedProbeComponent(std::string name) : name(std::move(name)) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
@@ -40,6 +42,8 @@ class NamedProbeComponent : public Component, public IBinarySerializable {
 class SharedSettingsProbe : public Component {
  public:
   static constexpr TypeAlias Alias = TypeAlias::BigNumbersSettingsComponent;  // 20003
+  SharedSettingsProbe() = default;
+  explicit SharedSettingsProbe(BlankTag) {}
   static constexpr bool ReadOnly = true;
   TypeAlias GetTypeAlias() const override { return Alias; }
   int setting = 0;
@@ -48,6 +52,8 @@ class SharedSettingsProbe : public Component {
 class CreatedProbe : public Component, public IBinarySerializable, public IOnAfterCreatedCallbackReceiver {
  public:
   static constexpr TypeAlias Alias = TypeAlias::GameEventLogEntry;  // 20049
+  CreatedProbe() = default;
+  explicit CreatedProbe(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter&, SerializationContext*) const override {}
   void LoadBinary(BinaryReader&, SerializationContext*) override {}

@@ -25,6 +25,8 @@ class RecordingComponent : public Component, public IBinarySerializable,
                            public IOnAfterCreatedCallbackReceiver, public IOnAfterLoadedCallbackReceiver {
  public:
   static constexpr TypeAlias Alias = TypeAlias::GameEventResultsComponent;  // 20105
+  RecordingComponent() = default;
+  explicit RecordingComponent(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter&, SerializationContext*) const override {}
   void LoadBinary(BinaryReader&, SerializationContext*) override {}
@@ -36,6 +38,8 @@ class RecordingComponent : public Component, public IBinarySerializable,
 class RecordingMainController : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Hero;
+  RecordingMainController() = default;
+  explicit RecordingMainController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   bool FirstTime() const { return FirstTimeInitialization(); }
 
@@ -54,6 +58,8 @@ class RecordingMainController : public MainController {
 class QuietMainController : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Npc;
+  QuietMainController() = default;
+  explicit QuietMainController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 
@@ -70,6 +76,8 @@ class RecordingController : public EntityController {
 class FirstProbeController : public RecordingController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::MoneyController;
+  FirstProbeController() = default;
+  explicit FirstProbeController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   std::string Name() const override { return "first"; }
 };
@@ -77,6 +85,8 @@ class FirstProbeController : public RecordingController {
 class SecondProbeController : public RecordingController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::PetsController;
+  SecondProbeController() = default;
+  explicit SecondProbeController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   std::string Name() const override { return "second"; }
 };
@@ -84,6 +94,8 @@ class SecondProbeController : public RecordingController {
 class FirstToDisableController : public RecordingController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Inventory;
+  FirstToDisableController() = default;
+  explicit FirstToDisableController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   int GetDisablePriority() const override { return DisablePriority::DisposableController; }
   std::string Name() const override { return "priority100"; }
@@ -92,6 +104,8 @@ class FirstToDisableController : public RecordingController {
 class LastToDisableController : public RecordingController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::AppliedBuffsController;
+  LastToDisableController() = default;
+  explicit LastToDisableController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   int GetDisablePriority() const override { return DisablePriority::RxController; }
   std::string Name() const override { return "priority0"; }
@@ -101,6 +115,8 @@ class LastToDisableController : public RecordingController {
 class RecordingLogic : public EntityLogic {
  public:
   static constexpr TypeAlias Alias = TypeAlias::StatModifierBuffLogic;
+  RecordingLogic() = default;
+  explicit RecordingLogic(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Initialize() override { Record("logic", "Initialize"); }
   void Disable() override { Record("logic", "Disable"); }
@@ -112,6 +128,8 @@ class RecordingLogic : public EntityLogic {
 class LinkingProbeController : public RecordingController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::ReservedExpanses;
+  LinkingProbeController() = default;
+  explicit LinkingProbeController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   std::string Name() const override { return "linking"; }
   void Initialize() override {
@@ -124,18 +142,24 @@ class LinkingProbeController : public RecordingController {
 class BaseProbeController : public EntityController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::HeroActionPointsController;
+  BaseProbeController() = default;
+  explicit BaseProbeController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 
 class DerivedProbeController : public BaseProbeController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::FriendshipAndRomance;
+  DerivedProbeController() = default;
+  explicit DerivedProbeController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 
 class RecordingBehaviour : public EntityBehaviour {
  public:
   static constexpr TypeAlias Alias = TypeAlias::PremiumCurrencyController;
+  RecordingBehaviour() = default;
+  explicit RecordingBehaviour(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Initialize() override { Record("behaviour", "Initialize"); }
   void OnAfterCreated() override { Record("behaviour", "OnAfterCreated"); }
@@ -148,6 +172,8 @@ class RecordingBehaviour : public EntityBehaviour {
 class OtherBehaviour : public EntityBehaviour {
  public:
   static constexpr TypeAlias Alias = TypeAlias::LightAndDarkness;
+  OtherBehaviour() = default;
+  explicit OtherBehaviour(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   std::shared_ptr<platform::EngineComponent> Clone() const override { return std::make_shared<OtherBehaviour>(*this); }
 };

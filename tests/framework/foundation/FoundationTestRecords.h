@@ -21,6 +21,7 @@ struct SeenContext {
 class SampleRecord : public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::SampleProjectController;
+  explicit SampleRecord(BlankTag) {}
 
   SampleRecord() = default;
   SampleRecord(std::int32_t value, std::string text) : value(value), text(std::move(text)) {}
@@ -53,6 +54,8 @@ class SampleRecord : public IBinarySerializable {
 class OtherRecord : public IBinarySerializable {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Creature;
+  OtherRecord() = default;
+  explicit OtherRecord(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
   void SaveBinary(BinaryWriter& writer, SerializationContext*) const override { writer.WriteByte(flag); }
   void LoadBinary(BinaryReader& reader, SerializationContext*) override { flag = reader.ReadByte(); }

@@ -34,6 +34,8 @@ class TagBehaviour final : public platform::EngineComponent {
 class HeroController final : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Hero;
+  HeroController() = default;
+  explicit HeroController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 
@@ -44,6 +46,9 @@ template <TypeAlias TypeOfEntity>
 class RecordingController final : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeOfEntity;
+  RecordingController() = default;
+  explicit RecordingController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Initialize() override {
     MainController::Initialize();

@@ -2,23 +2,20 @@
 
 #include "framework/foundation/serialization/RunningVersion.h"
 #include "framework/foundation/serialization/SerializationContext.h"
-#include "framework/services/ServiceTypes.h"
 #include "framework/services/assets/AssetPool.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/input/InputController.h"
 #include "framework/services/time/ServerTime.h"
 #include "framework/services/time/ServerTimeController.h"
 #include "game/spine/App.h"
+#include "game/spine/AppTypes.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/time/ManualClock.h"
 
 namespace project {
 namespace {
 
-const bool registered = [] {
-  core::UseServiceTypes();
-  return true;
-}();
+const bool registered = (UseAppTypes(), true);
 
 TEST(AppTest, TheVersionAssetIsTheVersionOfEveryStreamHeader) {
   platform::Engine engine{std::make_shared<platform::ManualClock>()};

@@ -1,5 +1,6 @@
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/core/InitializedComponent.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
+#include "platform/core/Exceptions.h"
 #include "tests/framework/entities/EntityTestControllers.h"
 #include "tests/framework/entities/LiveDimensions.h"
 
@@ -160,6 +162,22 @@ TEST_F(LifecycleOrderTest, HooksRunInTheirFixedOrder) {
     LifecycleEvents().clear();
     testCase.run(*this);
     EXPECT_EQ(LifecycleEvents(), testCase.expected);
+  }
+}
+
+TEST(MainControllerTest, WithoutAnEntityTheLifecycleRaisesClearly) {
+  const auto controller = std::make_shared<QuietMainController>();
+  EXPECT_THROW(controller->SetEntity(nullptr), platform::ArgumentException);
+  for (const auto& [name, operation] : std::vector<std::pair<std::string, std::function<void()>>>{
+           {"Initialize", [&] { controller->Initialize(); }},
+           {"Disable", [&] { controller->Disable(); }},
+           {"FirstTimeInitialization", [&] { (void)controller->FirstTimeInitialization(); }}}) {
+    try {
+      operation();
+      ADD_FAILURE() << name;
+    } catch (const platform::InvalidOperationException& error) {
+      EXPECT_EQ(std::string(error.what()), "QuietMainController has no entity: SetEntity must come before " + name);
+    }
   }
 }
 

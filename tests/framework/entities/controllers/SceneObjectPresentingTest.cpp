@@ -39,6 +39,8 @@ void ExpectSameRotation(Quaternion actual, Quaternion expected) {
 class InstancingMainController final : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Pet;
+  InstancingMainController() = default;
+  explicit InstancingMainController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 
   std::shared_ptr<platform::SceneObject> sceneObjectTemplate;

@@ -3,6 +3,7 @@
 #include "tests/support/RecordBytes.h"
 
 #include "framework/entities/core/AnotherTestComponent.h"
+#include "framework/entities/core/ComponentExtensions.h"
 #include "framework/entities/core/InterruptionComponent.h"
 #include "framework/entities/core/ProcessArgsComponent.h"
 #include "framework/entities/core/TestComponent.h"
@@ -83,6 +84,28 @@ TEST(FrameworkComponentsTest, ClonePrefersTheBinaryForm) {
   EXPECT_NE(copy.get(), &original);
   EXPECT_EQ(RecordBytes(*copy), RecordBytes(original));
   EXPECT_EQ(original.ToString(), "TestComponent");
+}
+
+// Clone answers whatever a subclass makes of it; Copy checks the class of the answer.
+class OddCloneComponent : public Component {
+ public:
+  TypeAlias GetTypeAlias() const override { return TypeAlias::RichTextSpriteAssets; }
+  std::shared_ptr<Component> Clone() const override { return answer; }
+  std::shared_ptr<Component> answer;
+};
+
+TEST(FrameworkComponentsTest, CopyIsTheCloneAsItsOwnClass) {
+  TestComponent original;
+  original.testString = "copy me";
+  const std::shared_ptr<TestComponent> copy = ComponentExtensions::Copy(original);
+  ASSERT_NE(copy, nullptr);
+  EXPECT_NE(copy.get(), &original);
+  EXPECT_EQ(RecordBytes(*copy), RecordBytes(original));
+
+  OddCloneComponent odd;
+  EXPECT_EQ(ComponentExtensions::Copy(odd), nullptr);
+  odd.answer = std::make_shared<TestComponent>();
+  EXPECT_THROW(ComponentExtensions::Copy(odd), platform::InvalidCastException);
 }
 
 TEST(FrameworkComponentsTest, MarkersAreKnownByAlias) {

@@ -26,6 +26,9 @@ class SkillIdsProbe final : public EntitiesListComponent {
 class SkillProbe final : public MainController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Skill;
+  SkillProbe() = default;
+  explicit SkillProbe(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void Initialize() override {
     MainController::Initialize();
@@ -38,6 +41,9 @@ class SkillProbe final : public MainController {
 class SkillsListProbe final : public EntitiesListController<SkillProbe, SkillIdsProbe> {
  public:
   static constexpr TypeAlias Alias = TypeAlias::SkillsManager;
+  SkillsListProbe() = default;
+  explicit SkillsListProbe(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   TypeAlias ElementTypeAlias() const override { return TypeAlias::Skill; }
 };

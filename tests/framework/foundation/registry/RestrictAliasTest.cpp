@@ -15,33 +15,45 @@ class StatBase : public ITypeAlias {};
 class PlainController : public ControllerBase {
  public:
   static constexpr TypeAlias Alias = TypeAlias::RelationsController;
+  PlainController() = default;
+  explicit PlainController(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 class HeroType : public MainControllerBase {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Tutorial;
+  HeroType() = default;
+  explicit HeroType(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 class NpcType : public MainControllerBase {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Npc;
+  NpcType() = default;
+  explicit NpcType(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 // Derives from a listed entity type: listed as an entity type too, never as another controller.
 class SpecialHeroType : public HeroType {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Scenario;
+  SpecialHeroType() = default;
+  explicit SpecialHeroType(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 // A concrete, registered base: not a member of its own family.
 class HappinessLike : public StatBase {
  public:
   static constexpr TypeAlias Alias = TypeAlias::HappinessStat;
+  HappinessLike() = default;
+  explicit HappinessLike(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 class AgeLike : public HappinessLike {
  public:
   static constexpr TypeAlias Alias = TypeAlias::AgeStat;
+  AgeLike() = default;
+  explicit AgeLike(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 

@@ -9,12 +9,16 @@ namespace {
 class Unmarked : public ITypeAlias {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Hero;
+  Unmarked() = default;
+  explicit Unmarked(BlankTag) {}
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 
 class FullyMarked : public ITypeAlias {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Npc;
+  FullyMarked() = default;
+  explicit FullyMarked(BlankTag) {}
   static constexpr bool ReadOnly = true;
   static constexpr bool JsonComponent = true;
   static constexpr std::string_view Category = ComponentCategory::Time;
@@ -26,6 +30,8 @@ class FullyMarked : public ITypeAlias {
 class InheritsMarkers : public FullyMarked {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Pet;
+  InheritsMarkers() = default;
+  explicit InheritsMarkers(BlankTag) {}
   static constexpr JsonSerializer JsonComponent = JsonSerializer::Custom;
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
@@ -33,6 +39,8 @@ class InheritsMarkers : public FullyMarked {
 class ExplicitlyNotReadOnly : public ITypeAlias {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Item;
+  ExplicitlyNotReadOnly() = default;
+  explicit ExplicitlyNotReadOnly(BlankTag) {}
   static constexpr bool ReadOnly = false;
   static constexpr JsonSerializer JsonComponent = JsonSerializer::LibraryJson;
   TypeAlias GetTypeAlias() const override { return Alias; }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
 #include "tests/framework/foundation/FoundationTestRecords.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "platform/core/LogCapture.h"
@@ -91,6 +95,42 @@ TEST(TypeRegistryTest, RefusesARepeatedAliasOrClass) {
   RegisteredType none;
   none.type = typeid(long);
   EXPECT_THROW(registry.Add(none), platform::ArgumentException);
+}
+
+// A second class under the alias of SampleRecord, as a forgotten alias of a new class would be.
+class SampleRecordTwin : public ITypeAlias {
+ public:
+  static constexpr TypeAlias Alias = TypeAlias::SampleProjectController;
+  SampleRecordTwin() = default;
+  explicit SampleRecordTwin(BlankTag) {}
+  TypeAlias GetTypeAlias() const override { return Alias; }
+};
+
+void RegisterClashingTypes(TypeRegistry& registry) { registry.Add<SampleRecordTwin>(); }
+
+std::string ErrorOf(void (*use)()) {
+  try {
+    use();
+  } catch (const std::exception& error) {
+    return error.what();
+  }
+  return {};
+}
+
+// The clash breaks the registry of the whole run, so it is built in a process of its own.
+TEST(TypeUtilitiesDeathTest, FailedBuildKeepsReportingTheFirstClash) {
+  ::testing::FLAGS_gtest_death_test_style = "threadsafe";
+  EXPECT_EXIT(
+      {
+        TypeUtilities::AddRegistrar(&RegisterClashingTypes);
+        const std::string first = ErrorOf([] { TypeUtilities::Registry(); });
+        const std::string later = ErrorOf([] { TypeUtilities::GetTypeAlias<SampleRecord>(); });
+        std::fprintf(stderr, "first: %s\nlater: %s\n", first.c_str(), later.c_str());
+        std::fflush(stderr);
+        const bool firstNamesTheClash = first.find("SampleRecordTwin") != std::string::npos;
+        std::_Exit(firstNamesTheClash && later == first ? 0 : 1);
+      },
+      ::testing::ExitedWithCode(0), "first: .*SampleRecordTwin");
 }
 
 }  // namespace

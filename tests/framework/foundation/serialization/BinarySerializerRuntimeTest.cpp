@@ -89,6 +89,21 @@ TEST_F(BinarySerializerRuntimeTest, FailingBodyLeavesThePreviousFile) {
   EXPECT_EQ(platform::FileSystem::ReadAllBytes(path), before);
 }
 
+TEST_F(BinarySerializerRuntimeTest, NullRecordsRaiseLikeNullCollectionElements) {
+  testsupport::TempFolder folder;
+  const auto path = folder / "userData.dat";
+  BinarySerializerRuntime::SaveToFile(path, SampleRecord(3, "kept"));
+  const Bytes before = platform::FileSystem::ReadAllBytes(path);
+  const SampleRecord present(1, "a");
+  const IBinarySerializable* records[] = {&present, nullptr};
+  const std::vector<std::shared_ptr<SampleRecord>> clones{std::make_shared<SampleRecord>(1, "a"), nullptr};
+
+  EXPECT_THROW(BinarySerializerRuntime::GetBytes(RecordList(records)), platform::SerializationException);
+  EXPECT_THROW(BinarySerializerRuntime::SaveToFile(path, RecordList(records)), platform::SerializationException);
+  EXPECT_THROW(BinarySerializerRuntime::CreateBinaryClone(clones), platform::SerializationException);
+  EXPECT_EQ(platform::FileSystem::ReadAllBytes(path), before);
+}
+
 TEST_F(BinarySerializerRuntimeTest, CloneWithoutContextSeesCloneAndRunningVersion) {
   SampleRecord::lastSave = {};
   SampleRecord::lastLoad = {};
@@ -147,11 +162,19 @@ TEST_F(BinarySerializerRuntimeTest, BadJsonIsSkippedUntypedAndRaisedTyped) {
   const SampleRecord after(77, "next");
   BinarySerializerRuntime::Serialize(after, writer, nullptr);
 
-  BinaryReader untyped(writer.Bytes());
-  ::testing::internal::CaptureStdout();
-  EXPECT_NE(BinarySerializerRuntime::Deserialize(untyped, nullptr), nullptr);
-  EXPECT_FALSE(::testing::internal::GetCapturedStdout().empty());
-  EXPECT_EQ(BinarySerializerRuntime::Deserialize<SampleRecord>(untyped, nullptr)->value, 77);
+  // The failure goes to the standard output, and only while the console is on: a fuzzer or a test
+  // run with it off must not fill its output with these lines.
+  for (const bool console : {true, false}) {
+    BinaryReader untyped(writer.Bytes());
+    platform::Log::SetConsoleEnabled(console);
+    ::testing::internal::CaptureStdout();
+    const auto record = BinarySerializerRuntime::Deserialize(untyped, nullptr);
+    const std::string printed = ::testing::internal::GetCapturedStdout();
+    platform::Log::SetConsoleEnabled(false);
+    EXPECT_NE(record, nullptr);
+    EXPECT_EQ(printed.empty(), !console) << printed;
+    EXPECT_EQ(BinarySerializerRuntime::Deserialize<SampleRecord>(untyped, nullptr)->value, 77);
+  }
 
   BinaryReader typed(writer.Bytes());
   EXPECT_ANY_THROW(BinarySerializerRuntime::Deserialize<JsonRecord>(typed, nullptr));
@@ -164,7 +187,8 @@ TEST_F(BinarySerializerRuntimeTest, UnreadableStreamsRaise) {
     const char* message;  // nullptr: any serialization error
   };
   const Case cases[] = {
-      {"alias zero", {0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0, 0, 0, 0}, "Не назначен typeAlias для core::SerializationContext"},
+      // The header is read as any record and cast after, so the text names no class.
+      {"alias zero", {0x00, 0x00, 0x01, 0x00, 0x00, 0x00, 0, 0, 0, 0}, "Не назначен typeAlias"},
       {"unknown alias", {0x39, 0x30, 0x01, 0x00, 0x00, 0x00, 0, 0, 0, 0}, nullptr},
       {"truncated header", {0xF0, 0x03, 0x01, 0x00}, nullptr},
       {"truncated record", {0xF0, 0x03, 0x01, 0, 0, 0, 0, 0, 0, 0, 0x10, 0x27, 0x05}, nullptr},

@@ -54,6 +54,11 @@ TEST_F(AssetPoolTest, InstancesAreInactiveNamedByTheirIdAndMadeFromOneCachedTemp
   ASSERT_NE(probe, nullptr);
   EXPECT_EQ(probe->GetSceneObject()->Parent(), parent);
   EXPECT_FALSE(probe->GetSceneObject()->ActiveSelf());
+  // No parent is the root of the scene, not the asset system's own object.
+  const auto atRoot = AssetSystem::GetAsset<ProbeBehaviour>("Marker", nullptr);
+  ASSERT_NE(atRoot, nullptr);
+  EXPECT_EQ(atRoot->GetSceneObject()->Parent(), nullptr);
+  EXPECT_EQ(atRoot->GetSceneObject()->GetScene(), parent->GetScene());
 
   EXPECT_EQ(AssetSystem::GetAsset<TagBehaviour>("Marker"), nullptr);
   EXPECT_EQ(log.Errors(), Lines{"Нет компонента TagBehaviour на шаблоне Marker"});

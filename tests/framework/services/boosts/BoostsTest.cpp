@@ -23,6 +23,9 @@ class CountingBoostLogic final : public BoostLogicController {
  public:
   static constexpr TypeAlias Alias = TypeAlias::DummyBuffLogic;
   static inline int started = 0;
+  CountingBoostLogic() = default;
+  explicit CountingBoostLogic(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void StartApplying() override { ++started; }
 };

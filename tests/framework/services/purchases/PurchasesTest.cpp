@@ -28,6 +28,9 @@ class BoughtItem final : public MainController, public IPurchasableItem {
  public:
   static constexpr TypeAlias Alias = TypeAlias::Item;
   static inline int applied = 0;
+  BoughtItem() = default;
+  explicit BoughtItem(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
   void OnApply() override { ++applied; }
 };

@@ -20,16 +20,28 @@ class FlagStat final : public BoolStatOf<FlagStat, TypeAlias::Unsorted> {};
 class AgeController final : public IntStatController<AgeStat> {
  public:
   static constexpr TypeAlias Alias = TypeAlias::HeroActionPointsController;
+
+  AgeController() = default;
+  explicit AgeController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 class HappinessController final : public FloatStatController<HappinessStat> {
  public:
   static constexpr TypeAlias Alias = TypeAlias::FriendshipAndRomance;
+
+  HappinessController() = default;
+  explicit HappinessController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 class FlagController final : public BoolStatController<FlagStat> {
  public:
   static constexpr TypeAlias Alias = TypeAlias::ReservedExpanses;
+
+  FlagController() = default;
+  explicit FlagController(BlankTag) {}
+
   TypeAlias GetTypeAlias() const override { return Alias; }
 };
 
