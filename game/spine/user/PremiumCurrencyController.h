@@ -12,6 +12,9 @@ class PremiumCurrencyController final : public core::EntityController {
   static constexpr core::TypeAlias Alias = core::TypeAlias::PremiumCurrencyController;
   static constexpr const char* PreferenceKey = "PremiumCurrency";
 
+  PremiumCurrencyController() = default;
+  explicit PremiumCurrencyController(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   ~PremiumCurrencyController() override;
 

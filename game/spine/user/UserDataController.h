@@ -14,6 +14,9 @@ class UserDataController final : public core::MainController {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::UserDataController;
 
+  UserDataController() = default;
+  explicit UserDataController(core::BlankTag) {}
+
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   // The standard initialization, then the controller announces itself.
   void Initialize() override;
