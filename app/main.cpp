@@ -9,7 +9,7 @@
 #include "framework/services/application/ApplicationState.h"
 #include "framework/services/application/SaveApplicationState.h"
 #include "framework/services/ServiceTypes.h"
-#include "game/life/LifeTypes.h"
+#include "game/events/EventsTypes.h"
 #include "game/spine/App.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
@@ -73,7 +73,7 @@ int main(int argc, char** argv) {
   core::UseServiceTypes();
   project::UseSpineTypes();
   platform::UiComponentKinds::Use();
-  project::UseLifeTypes();
+  project::UseEventsTypes();
   core::TypeUtilities::Registry();
 
   platform::Engine engine;

@@ -72,6 +72,10 @@ std::string GameEffect::IconText(const GameEffectResult&) { return Question(); }
 std::string GameEffect::VerbalText(const GameEffectResult&) { return "???"; }
 std::string GameEffect::ResultText(const GameEffectResult&) { return "???"; }
 
+void GameEffect::CheckData(std::vector<std::string>& problems) const {
+  if (!(probability >= 0 && probability <= 1)) problems.push_back("probability " + std::to_string(probability) + " is not within 0 to 1");
+}
+
 void GameEffect::VisitRecordFields(platform::JsonFieldVisitor& visitor) {
   visitor.Field("targetAlias", targetAlias);
   visitor.Field("probability", probability);

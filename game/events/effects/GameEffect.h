@@ -46,6 +46,7 @@ class GameEffect : public platform::DataAsset, public DesignerRecord {
   virtual std::string IconText(const GameEffectResult& result);
   virtual std::string VerbalText(const GameEffectResult& result);
   virtual std::string ResultText(const GameEffectResult& result);
+  void CheckData(std::vector<std::string>& problems) const override;
 
  protected:
   virtual std::vector<std::shared_ptr<GameEffectResult>> OnCalculate() = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/core/JsonFields.h"
 
@@ -16,6 +17,9 @@ class DesignerRecord : public platform::JsonFields {
   // The kind's fields through another record's visitor: a slot holding this record reads and writes
   // them in its own place, so a misspelt member is reported with its whole path.
   void VisitFieldsOf(platform::JsonFieldVisitor& visitor) { VisitRecordFields(visitor); }
+  // Adds a line for each rule of the kind its data breaks that the code cannot catch (a minimum above
+  // its maximum, a chance outside 0 to 1, ...); the content validator runs it over data/.
+  virtual void CheckData(std::vector<std::string>& problems) const { (void)problems; }
 
  protected:
   // The kind's own fields, each named once.

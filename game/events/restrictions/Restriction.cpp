@@ -31,6 +31,19 @@ std::vector<core::EntityPtr> Restriction::GetAcceptableEntitiesExcept(const core
   return accepted;
 }
 
+void Restriction::CheckData(std::vector<std::string>& problems) const {
+  for (std::size_t i = 0; i < typedPrerequisites.size(); ++i) {
+    const auto& prerequisite = typedPrerequisites[i].prerequisite;
+    if (!prerequisite) {
+      problems.push_back("typedPrerequisites[" + std::to_string(i) + "] has no prerequisite");
+      continue;
+    }
+    std::vector<std::string> own;
+    prerequisite->CheckData(own);
+    for (const std::string& problem : own) problems.push_back("typedPrerequisites[" + std::to_string(i) + "]: " + problem);
+  }
+}
+
 void Restriction::VisitRecordFields(platform::JsonFieldVisitor& visitor) {
   visitor.Field("typedPrerequisites", typedPrerequisites);
   visitor.Field("restrictionId", restrictionId);

@@ -30,6 +30,9 @@ class Restriction : public DesignerRecord {
     return !GetAcceptableEntitiesExcept(exceptEntity, isAtLeastShowable).empty();
   }
 
+  // The rules of the inline prerequisites; one that did not read is a problem too.
+  void CheckData(std::vector<std::string>& problems) const override;
+
   std::vector<TypedPrerequisite> typedPrerequisites;
   RestrictionId restrictionId;
 

@@ -62,6 +62,20 @@ std::string RestrictionsPack::PriceText() const {
   return text;
 }
 
+void RestrictionsPack::CheckData(std::vector<std::string>& problems) const {
+  if (restrictByGameEvent && minTurnsSinceRestrictingGameEventOccured > maxTurnsSinceRestrictingGameEventOccured)
+    problems.push_back("the turn window's minimum is above its maximum");
+  if (restrictByGameEvent && restrictingGameEventId.empty()) problems.push_back("the turn window names no game event");
+  const auto add = [&problems](const std::string& where, const Restriction& restriction) {
+    std::vector<std::string> own;
+    restriction.CheckData(own);
+    for (const std::string& problem : own) problems.push_back(where + ": " + problem);
+  };
+  add("targetRestriction", targetRestriction);
+  add("heroRestriction", heroRestriction);
+  for (std::size_t i = 0; i < otherRestrictions.size(); ++i) add("otherRestrictions[" + std::to_string(i) + "]", otherRestrictions[i]);
+}
+
 void RestrictionsPack::VisitJsonFields(platform::JsonFieldVisitor& visitor) {
   visitor.Field("hasTarget", hasTarget);
   visitor.Field("targetRestriction", targetRestriction);

@@ -28,6 +28,8 @@ class RestrictionsPack final : public platform::JsonFields {
   bool CheckRestrictingEvent() const;
   // The short texts of the hero restriction's Price prerequisites for the hero, each followed by " ".
   std::string PriceText() const;
+  // The rules the data must keep: the window's bounds in order, and those of every restriction.
+  void CheckData(std::vector<std::string>& problems) const;
 
   bool hasTarget = false;
   TargetRestriction targetRestriction;

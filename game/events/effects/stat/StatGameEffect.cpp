@@ -246,6 +246,14 @@ std::int32_t StatGameEffect::IntOnCalculate() {
   return Saturated(static_cast<std::int64_t>(next) - old);
 }
 
+void StatGameEffect::CheckData(std::vector<std::string>& problems) const {
+  GameEffect::CheckData(problems);
+  if (!Contains(core::RestrictAlias::FloatStatAliases(), statAlias) && !Contains(core::RestrictAlias::IntStatAliases(), statAlias))
+    problems.push_back("statAlias " + std::to_string(static_cast<int>(statAlias)) + " is no float or int stat");
+  if (restrictType == RestrictResultValueType::Both && (floatMinResult > floatMaxResult || intMinResult > intMaxResult))
+    problems.push_back("a minimum result above its maximum");
+}
+
 void StatGameEffect::VisitEffectFields(platform::JsonFieldVisitor& visitor) {
   visitor.Field("statAlias", statAlias);
   visitor.Field("statTargetValue", statTargetValue);

@@ -53,6 +53,7 @@ class StatGameEffect : public GameEffect {
   std::string ExpectedResultText() override;
   std::string IconText(const GameEffectResult&) override { return GetIconText(); }
   std::string VerbalText(const GameEffectResult&) override { return GetVerbalText(); }
+  void CheckData(std::vector<std::string>& problems) const override;
   std::string ResultText(const GameEffectResult& result) override { return GetNumericResultText(result.Result<float>()); }
 
  protected:

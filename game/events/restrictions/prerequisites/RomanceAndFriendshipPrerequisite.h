@@ -13,6 +13,9 @@ namespace project {
 class RomanceAndFriendshipPrerequisite final : public Prerequisite {
  public:
   bool IsAcceptable(core::Entity& target) override;
+  void CheckData(std::vector<std::string>& problems) const override {
+    if (min > max) problems.push_back("min " + std::to_string(min) + " above max " + std::to_string(max));
+  }
 
   std::int32_t min = 0;
   std::int32_t max = 0;
