@@ -1,5 +1,6 @@
 #include "game/spine/AppTypes.h"
 
+#include "game/events/EventsTypes.h"
 #include "game/life/LifeTypes.h"
 #include "game/spine/SpineTypes.h"
 #include "platform/ui/UiComponentKinds.h"
@@ -10,6 +11,7 @@ void UseAppTypes() {
   // Each layer adds the framework's registrars before its own, and the foundation's always run first.
   UseSpineTypes();
   UseLifeTypes();
+  UseEventsTypes();
   platform::UiComponentKinds::Use();
 }
 

@@ -1,0 +1,94 @@
+#include "game/events/EventsTypes.h"
+
+#include "framework/foundation/registry/TypeUtilities.h"
+#include "game/events/effects/GameEffect.h"
+#include "game/events/effects/GameEffectResult.h"
+#include "game/events/effects/stat/StatGameEffect.h"
+#include "game/events/effects/stat/StudyStatGameEffect.h"
+#include "game/events/effects/stat/VampireStatGameEffect.h"
+#include "game/events/records/DesignerKinds.h"
+#include "game/events/restrictions/prerequisites/StatPrerequisite.h"
+#include "game/events/restrictions/prerequisites/SkillPrerequisite.h"
+#include "game/events/restrictions/prerequisites/RomanceAndFriendshipPrerequisite.h"
+#include "game/events/restrictions/prerequisites/RacePrerequisite.h"
+#include "game/events/restrictions/prerequisites/BodyTypePrerequisite.h"
+#include "game/events/restrictions/prerequisites/GenderPrerequisite.h"
+#include "game/events/restrictions/prerequisites/SexOrientationPrerequisite.h"
+#include "game/events/restrictions/prerequisites/SexPrerequisite.h"
+#include "game/events/restrictions/prerequisites/AdulteryPrerequisite.h"
+#include "game/events/restrictions/prerequisites/EmploymentTermPrerequisite.h"
+#include "game/events/restrictions/Restriction.h"
+#include "game/events/restrictions/RestrictionsSettings.h"
+#include "game/events/restrictions/RestrictionsSettingsBuilder.h"
+#include "game/events/effects/GameEffectsComponent.h"
+#include "game/events/effects/GameEffectsComponentBuilder.h"
+#include "game/events/effects/GameEffectModifiersComponent.h"
+#include "game/events/effects/GameEffectModifiersComponentBuilder.h"
+#include "framework/entities/core/ComponentBuilderKinds.h"
+#include "game/events/records/RecordSlot.h"
+#include "game/life/LifeTypes.h"
+#include "platform/engine/assets/AssetTypes.h"
+
+namespace project {
+
+namespace {
+
+// A shared record is an asset of its family's type; the file holds the record with its kind.
+template <class T>
+void AddSharedRecords(platform::AssetTypes& types) {
+  types.Add(platform::TypeNameOf<T>(), [](const platform::AssetSource& source) -> std::shared_ptr<platform::EngineObject> {
+    return RecordSlot<T>::ReadFile(source.Json(), source.Origin());
+  });
+}
+
+void RegisterEventsAssetTypes(platform::AssetTypes& types) {
+  AddSharedRecords<GameEffect>(types);
+  AddSharedRecords<Prerequisite>(types);
+}
+
+void RegisterEventsBuilders(core::ComponentBuilderKinds& kinds) {
+  kinds.Add<GameEffectsComponentBuilder>();
+  kinds.Add<GameEffectModifiersComponentBuilder>();
+  kinds.Add<RestrictionsSettingsBuilder>();
+}
+
+}  // namespace
+
+void RegisterEventsTypes(core::TypeRegistry& registry) {
+  registry.Add<GameEffectResult>();
+  registry.Add<GameEffectsComponent>();
+  registry.Add<GameEffectModifiersComponent>();
+  registry.Add<RestrictionsSettings>();
+}
+
+void RegisterEventsKinds(DesignerKinds& kinds) {
+  // Game effects.
+  kinds.Add<StatGameEffect>("StatGameEffect");
+  kinds.Add<StudyStatGameEffect>("StudyStatGameEffect");
+  kinds.Add<VampireStatGameEffect>("VampireStatGameEffect");
+  // Restrictions.
+  kinds.Add<TargetRestriction>("TargetRestriction");
+  kinds.Add<HeroRestriction>("HeroRestriction");
+  kinds.Add<OtherRestriction>("OtherRestriction");
+  // Prerequisites.
+  kinds.Add<StatPrerequisite>("StatPrerequisite");
+  kinds.Add<SkillPrerequisite>("SkillPrerequisite");
+  kinds.Add<RomanceAndFriendshipPrerequisite>("RomanceAndFriendshipPrerequisite");
+  kinds.Add<RacePrerequisite>("RacePrerequisite");
+  kinds.Add<BodyTypePrerequisite>("BodyTypePrerequisite");
+  kinds.Add<GenderPrerequisite>("GenderPrerequisite");
+  kinds.Add<SexOrientationPrerequisite>("SexOrientationPrerequisite");
+  kinds.Add<SexPrerequisite>("SexPrerequisite");
+  kinds.Add<AdulteryPrerequisite>("AdulteryPrerequisite");
+  kinds.Add<EmploymentTermPrerequisite>("EmploymentTermPrerequisite");
+}
+
+void UseEventsTypes() {
+  UseLifeTypes();
+  core::TypeUtilities::AddRegistrar(&RegisterEventsTypes);
+  DesignerKinds::AddRegistrar(&RegisterEventsKinds);
+  platform::AssetTypes::AddRegistrar(&RegisterEventsAssetTypes);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterEventsBuilders);
+}
+
+}  // namespace project

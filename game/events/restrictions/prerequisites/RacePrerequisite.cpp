@@ -1,0 +1,14 @@
+#include "game/events/restrictions/prerequisites/RacePrerequisite.h"
+
+#include <algorithm>
+
+#include "game/life/races/RaceComponent.h"
+
+namespace project {
+
+bool RacePrerequisite::IsAcceptable(core::Entity& target) {
+  const std::string& race = target.GetOrAdd<RaceComponent>()->raceId;
+  return std::find(raceIds.begin(), raceIds.end(), race) != raceIds.end();
+}
+
+}  // namespace project

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "game/events/restrictions/Prerequisite.h"
+
+namespace project {
+
+// Met when the target's race is one of the ids.
+class RacePrerequisite final : public Prerequisite {
+ public:
+  bool IsAcceptable(core::Entity& target) override;
+
+  std::vector<std::string> raceIds;
+
+ protected:
+  void VisitRecordFields(platform::JsonFieldVisitor& visitor) override {
+    visitor.Field("raceIds", raceIds);
+  }
+};
+
+}  // namespace project

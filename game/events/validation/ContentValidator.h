@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace core {
+class AssetSystem;
+class EntityBuilder;
+}  // namespace core
+
+namespace project {
+
+class DesignerRecord;
+
+// Checks the designer data the way the game reads it, for the rules the loader cannot refuse on its
+// own: every asset of the database is read through the asset system (each error its reading logs, an
+// unknown kind or field, a reference that leads nowhere, is a problem), then each designer record it
+// holds is asked for the rules its kind states (CheckData). Each problem names the asset.
+class ContentValidator {
+ public:
+  static std::vector<std::string> CheckDatabase(core::AssetSystem& assets);
+  static void CheckBlueprint(const core::EntityBuilder& blueprint, const std::string& where, std::vector<std::string>& problems);
+  static void CheckRecord(const DesignerRecord& record, const std::string& where, std::vector<std::string>& problems);
+};
+
+}  // namespace project

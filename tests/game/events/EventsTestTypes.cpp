@@ -1,0 +1,12 @@
+#include "game/events/EventsTypes.h"
+
+namespace project::testing {
+namespace {
+
+const bool registered = [] {
+  UseEventsTypes();
+  return true;
+}();
+
+}  // namespace
+}  // namespace project::testing
