@@ -14,7 +14,8 @@
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/assets/AssetSystemInitializer.h"
 #include "framework/services/assets/GameAssetsDatabaseDataAsset.h"
-#include "framework/services/input/InputController.h"
+#include "framework/services/camera/CameraTypes.h"
+#include "framework/services/input/InputTypes.h"
 #include "framework/services/localization/LocalizationTypes.h"
 #include "framework/services/progress/ProgressComponent.h"
 #include "framework/services/purchases/PurchaseTypes.h"
@@ -75,7 +76,8 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<AssetBundleCacheCreator>("AssetBundleCacheCreator");
   kinds.Add<AssetCacheCreator>("AssetCacheCreator");
   kinds.Add<AssetPoolCreator>("AssetPoolCreator");
-  kinds.Add<InputController>("InputController");
+  RegisterInputSceneComponents(kinds);
+  RegisterCameraSceneComponents(kinds);
   RegisterLocalizationSceneComponents(kinds);
   kinds.Add<ServerTimeController>("ServerTimeController");
   kinds.Add<TimeCounter>("TimeCounter");
