@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/DataFolder.h"
 #include "platform/ui/BackKey.h"
+#include "platform/ui/events/EventSystem.h"
 
 namespace core {
 
@@ -120,9 +121,18 @@ std::shared_ptr<InputObject> InputController::GetInputObject(std::string_view ta
   return nullptr;
 }
 
-std::shared_ptr<platform::PointerInputModule> InputController::RegularModule() const { return ReferencedOrOwn(regularModule, *this); }
+std::shared_ptr<platform::PointerInputModule> InputController::RegularModule() const {
+  if (auto module = ReferencedOrOwn(regularModule, *this)) return module;
+  const auto system = platform::EventSystem::Current();
+  return system ? system->InputModule() : nullptr;
+}
+
 std::shared_ptr<RestrictedInputModule> InputController::RestrictedModule() const { return ReferencedOrOwn(restrictedModule, *this); }
-std::shared_ptr<platform::TouchGestures> InputController::TouchGestures() const { return ReferencedOrOwn(touchGestures, *this); }
+
+std::shared_ptr<platform::TouchGestures> InputController::TouchGestures() const {
+  if (auto gestures = ReferencedOrOwn(touchGestures, *this)) return gestures;
+  return platform::TouchGestures::Current();
+}
 
 void InputController::VisitReferences(platform::TemplateReferenceVisitor& visitor) {
   visitor.Optional("regularModule", regularModule);

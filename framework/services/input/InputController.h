@@ -29,7 +29,7 @@ class InputObject;
 // Designer fields: "assetSystemTemp", the asset system's template file in the data folder (read with
 // the controller; a missing or unreadable file raises); "regularModule", "restrictedModule" and
 // "touchGestures", paths to the components' objects from the controller's root (by default the
-// controller's own object).
+// controller's own object, then the event system's module and the first gesture component).
 class InputController final : public platform::EngineComponent, public platform::JsonFields, public platform::ITemplateReferences {
  public:
   InputController();

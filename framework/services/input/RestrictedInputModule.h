@@ -15,9 +15,11 @@ namespace core {
 // Restricted input: while enabled, the toolkit's pointer module (the one on this object, else the
 // current event system's) delivers a press, click, drop, end-drag, release exit or scroll only to an
 // object on the allow-list or below one. Hover enter and exit still reach everything.
-// Disabling it empties the allow-list without telling anyone.
+// It is made disabled, so input starts regular; disabling it empties the allow-list without telling
+// anyone.
 class RestrictedInputModule final : public platform::EngineComponent, public platform::JsonFields {
  public:
+  RestrictedInputModule() { SetEnabled(false); }
   std::shared_ptr<platform::EngineComponent> Clone() const override;
 
   // Appends the object (once) and tells the IRestricted components of it and its active descendants.
