@@ -50,6 +50,7 @@
 #include "framework/services/versions/VersionsController.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
+#include "platform/ui/UiComponentKinds.h"
 
 namespace core {
 
@@ -131,6 +132,8 @@ void UseServiceTypes() {
   UseEntityTypes();
   TypeUtilities::AddRegistrar(&RegisterServiceTypes);
   platform::AssetTypes::AddRegistrar(&RegisterFrameworkAssetTypes);
+  // The first scene carries the toolkit's camera and gestures beside the services' components.
+  platform::UiComponentKinds::Use();
   platform::SceneComponentKinds::AddRegistrar(&RegisterServiceSceneComponents);
   ComponentBuilderKinds::AddRegistrar(&RegisterServiceBuilders);
 }

@@ -7,6 +7,7 @@
 #include "framework/services/camera/CameraTarget.h"
 #include "framework/services/camera/CameraZoomController.h"
 #include "framework/services/camera/MathUtil.h"
+#include "platform/engine/Engine.h"
 #include "platform/tweens/Tweens.h"
 
 namespace core {
@@ -26,7 +27,10 @@ void CameraController::Initialize() {
   const auto object = cameraNow ? cameraNow->GetSceneObject() : nullptr;
   movementController = object ? object->GetComponent<CameraMovementController>() : nullptr;
   zoomController = object ? object->GetComponent<CameraZoomController>() : nullptr;
+  // Targets of the first scene may have started before the controller existed.
   cameraTargets.clear();
+  if (platform::Engine::Exists())
+    for (const auto& target : platform::Engine::Current().Scenes().FindObjectsOfType<CameraTarget>()) cameraTargets.emplace_back(target);
 }
 
 std::shared_ptr<CameraMovementController> CameraController::MovementController() const { return movementController.Get(); }
@@ -111,7 +115,8 @@ void CameraController::SetZoomSpeedBased(float target, float speed) {
 }
 
 void CameraController::AddCameraTarget(const std::shared_ptr<CameraTarget>& target) {
-  if (target) cameraTargets.emplace_back(target);
+  const bool present = std::any_of(cameraTargets.begin(), cameraTargets.end(), [&](const auto& handle) { return handle.Get() == target; });
+  if (target && !present) cameraTargets.emplace_back(target);
 }
 
 void CameraController::RemoveCameraTarget(const CameraTarget& target) {

@@ -21,7 +21,7 @@ class CameraZoomController;
 // activated once by the start-up and kept for the whole run.
 class CameraController {
  public:
-  // Takes the main camera and its two components; empties the targets.
+  // Takes the main camera and its two components, and the camera targets already running.
   void Initialize();
   // Starts panning and zooming.
   void Activate();
@@ -40,6 +40,7 @@ class CameraController {
   // target would take at the speed (out-quad).
   void SetZoomSpeedBased(float target, float speed);
 
+  // Appends the target unless it is registered already.
   void AddCameraTarget(const std::shared_ptr<CameraTarget>& target);
   void RemoveCameraTarget(const CameraTarget& target);
   // The first registered target bearing the tag, or nothing.
