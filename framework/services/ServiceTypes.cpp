@@ -14,7 +14,8 @@
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/assets/AssetSystemInitializer.h"
 #include "framework/services/assets/GameAssetsDatabaseDataAsset.h"
-#include "framework/services/input/InputController.h"
+#include "framework/services/camera/CameraTypes.h"
+#include "framework/services/input/InputTypes.h"
 #include "framework/services/localization/LocalizationTypes.h"
 #include "framework/services/progress/ProgressComponent.h"
 #include "framework/services/purchases/PurchaseTypes.h"
@@ -49,6 +50,7 @@
 #include "framework/services/versions/VersionsController.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
+#include "platform/ui/UiComponentKinds.h"
 
 namespace core {
 
@@ -75,7 +77,8 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<AssetBundleCacheCreator>("AssetBundleCacheCreator");
   kinds.Add<AssetCacheCreator>("AssetCacheCreator");
   kinds.Add<AssetPoolCreator>("AssetPoolCreator");
-  kinds.Add<InputController>("InputController");
+  RegisterInputSceneComponents(kinds);
+  RegisterCameraSceneComponents(kinds);
   RegisterLocalizationSceneComponents(kinds);
   kinds.Add<ServerTimeController>("ServerTimeController");
   kinds.Add<TimeCounter>("TimeCounter");
@@ -129,6 +132,8 @@ void UseServiceTypes() {
   UseEntityTypes();
   TypeUtilities::AddRegistrar(&RegisterServiceTypes);
   platform::AssetTypes::AddRegistrar(&RegisterFrameworkAssetTypes);
+  // The first scene carries the toolkit's camera and gestures beside the services' components.
+  platform::UiComponentKinds::Use();
   platform::SceneComponentKinds::AddRegistrar(&RegisterServiceSceneComponents);
   ComponentBuilderKinds::AddRegistrar(&RegisterServiceBuilders);
 }

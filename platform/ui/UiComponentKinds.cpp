@@ -9,6 +9,9 @@
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/camera/Camera.h"
+#include "platform/ui/camera/WorldMarker.h"
+#include "platform/ui/camera/WorldView.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/PointerInputModule.h"
 #include "platform/ui/gestures/TouchGestures.h"
@@ -39,6 +42,9 @@ void UiComponentKinds::Register(SceneComponentKinds& kinds) {
   kinds.Add<EventSystem>("EventSystem");
   kinds.Add<PointerInputModule>("PointerInputModule");
   kinds.Add<TouchGestures>("TouchGestures");
+  kinds.Add<Camera>("Camera");
+  kinds.Add<WorldView>("WorldView");
+  kinds.Add<WorldMarker>("WorldMarker");
 }
 
 void UiComponentKinds::Use() { SceneComponentKinds::AddRegistrar(&Register); }

@@ -34,6 +34,12 @@ struct Vector3 {
 
   constexpr float SqrMagnitude() const { return x * x + y * y + z * z; }
   float Magnitude() const { return std::sqrt(SqrMagnitude()); }
+  // The same direction at length 1; the zero vector stays zero.
+  Vector3 Normalized() const {
+    const float length = Magnitude();
+    return length == 0 ? Zero() : Vector3{x / length, y / length, z / length};
+  }
+  static float Distance(Vector3 a, Vector3 b) { return (a - b).Magnitude(); }
 };
 
 }  // namespace platform
