@@ -24,6 +24,17 @@ namespace {
 
 constexpr std::string_view SomethingWentWrong = "Something went wrong";
 
+// Not std::clamp, whose result is undefined when designers set the minimum above the maximum.
+template <typename T>
+T Restricted(T value, RestrictResultValueType type, T min, T max) {
+  switch (type) {
+    case RestrictResultValueType::Min: return std::max(value, min);
+    case RestrictResultValueType::Max: return std::min(value, max);
+    case RestrictResultValueType::Both: return value < min ? min : (value > max ? max : value);
+    default: return value;
+  }
+}
+
 bool Contains(const std::vector<core::TypeAlias>& aliases, core::TypeAlias alias) {
   return std::find(aliases.begin(), aliases.end(), alias) != aliases.end();
 }
@@ -202,19 +213,7 @@ float StatGameEffect::FloatOnCalculate() {
   if (!stat) return 0;
   const float current = ReadPart(*stat);
   float next = mathOperation == MathOperation::Multiply ? current * amount : current + amount;
-  switch (restrictType) {
-    case RestrictResultValueType::Min:
-      next = std::max(next, floatMinResult);
-      break;
-    case RestrictResultValueType::Max:
-      next = std::min(next, floatMaxResult);
-      break;
-    case RestrictResultValueType::Both:
-      next = next < floatMinResult ? floatMinResult : (next > floatMaxResult ? floatMaxResult : next);
-      break;
-    default:
-      break;
-  }
+  next = Restricted(next, restrictType, floatMinResult, floatMaxResult);
   const float old = ReadPart(*stat);
   WritePart(*stat, next);
   return next - old;
@@ -228,19 +227,7 @@ std::int32_t StatGameEffect::IntOnCalculate() {
   if (!stat) return 0;
   const std::int64_t current = ReadPart(*stat);
   std::int32_t next = Saturated(mathOperation == MathOperation::Multiply ? current * amount : current + amount);
-  switch (restrictType) {
-    case RestrictResultValueType::Min:
-      next = std::max(next, intMinResult);
-      break;
-    case RestrictResultValueType::Max:
-      next = std::min(next, intMaxResult);
-      break;
-    case RestrictResultValueType::Both:
-      next = next < intMinResult ? intMinResult : (next > intMaxResult ? intMaxResult : next);
-      break;
-    default:
-      break;
-  }
+  next = Restricted(next, restrictType, intMinResult, intMaxResult);
   const std::int32_t old = ReadPart(*stat);
   WritePart(*stat, next);
   return Saturated(static_cast<std::int64_t>(next) - old);
