@@ -77,6 +77,21 @@ std::vector<SDL_Vertex> RadialFan(const ImageFill& fill, const SDL_FRect& area, 
   return vertices;
 }
 
+SDL_Color ToSdl(const Color& color) { return {Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)}; }
+
+// A two-colour rectangle as two triangles whose corners carry the colours of their ends.
+std::vector<SDL_Vertex> GradientQuad(const DrawCommand& command) {
+  const SDL_FRect area = ToSdl(command.rect);
+  const SDL_Color first = ToSdl(command.color);
+  const SDL_Color second = ToSdl(command.secondColor);
+  const bool horizontal = command.gradientDirection == GradientDirection::Horizontal;
+  const SDL_Vertex topLeft{{area.x, area.y}, first, {0, 0}};
+  const SDL_Vertex topRight{{area.x + area.w, area.y}, horizontal ? second : first, {1, 0}};
+  const SDL_Vertex bottomLeft{{area.x, area.y + area.h}, horizontal ? first : second, {0, 1}};
+  const SDL_Vertex bottomRight{{area.x + area.w, area.y + area.h}, second, {1, 1}};
+  return {topLeft, topRight, bottomRight, topLeft, bottomRight, bottomLeft};
+}
+
 }  // namespace
 
 // Sprites reach this renderer as picture cells, so the text drawer needs no sheet of its own.
@@ -196,7 +211,7 @@ void SdlRenderer::DrawTextured(const DrawCommand& command, SDL_Texture* texture,
 }
 
 void SdlRenderer::Draw(const DrawCommand& command) {
-  if (command.color.a <= 0) return;
+  if (command.color.a <= 0 && (command.kind != DrawKind::Gradient || command.secondColor.a <= 0)) return;
   if (command.clip) {
     const Rect& clip = *command.clip;
     const SDL_Rect pixels{static_cast<int>(std::floor(clip.x)), static_cast<int>(std::floor(clip.y)),
@@ -217,6 +232,12 @@ void SdlRenderer::Draw(const DrawCommand& command) {
       if (!command.texture) break;
       if (auto* cached = MadeTexture(command.texture)) DrawTextured(command, cached->texture, cached->width, cached->height);
       break;
+    case DrawKind::Gradient: {
+      const auto vertices = GradientQuad(command);
+      SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+      SDL_RenderGeometry(renderer_, nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+      break;
+    }
     case DrawKind::Text: {
       RichTextDrawItem item;
       item.kind = RichTextDrawItem::Kind::Text;

@@ -7,6 +7,7 @@
 
 #include "platform/text/FontStyle.h"
 #include "platform/engine/math/Color.h"
+#include "platform/ui/GradientDirection.h"
 #include "platform/ui/ImageFill.h"
 #include "platform/ui/Rect.h"
 
@@ -15,7 +16,7 @@ namespace platform {
 class Picture;
 class Texture;
 
-enum class DrawKind : std::uint8_t { SolidRect, Picture, Texture, Text };
+enum class DrawKind : std::uint8_t { SolidRect, Picture, Texture, Text, Gradient };
 
 // One thing to draw, in screen pixels (origin at the top left, y downwards), the colour's alpha already
 // multiplied by the canvas groups above. A clip, when set, is the pixel rectangle outside which nothing
@@ -42,6 +43,10 @@ struct DrawCommand {
   std::string fontFamily;
   FontStyle fontStyle = FontStyle::Regular;
   int fontPixelSize = 0;
+
+  // Gradient: color is the first end's, secondColor the other's.
+  Color secondColor;
+  GradientDirection gradientDirection = GradientDirection::Vertical;
 
   // The object that made it, for tests and messages.
   std::string source;

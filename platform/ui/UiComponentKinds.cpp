@@ -4,6 +4,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Gradient.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectMask.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "platform/ui/layout/LayoutElement.h"
 #include "platform/ui/layout/VerticalLayoutGroup.h"
+#include "platform/ui/particles/ParticleSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/ScrollRect.h"
 
@@ -33,6 +35,8 @@ void UiComponentKinds::Register(SceneComponentKinds& kinds) {
   kinds.Add<RectMask>("RectMask");
   kinds.Add<Image>("Image");
   kinds.Add<Text>("Text");
+  kinds.Add<Gradient>("Gradient");
+  kinds.Add<ParticleSystem>("ParticleSystem");
   kinds.Add<Button>("Button");
   kinds.Add<VerticalLayoutGroup>("VerticalLayoutGroup");
   kinds.Add<HorizontalLayoutGroup>("HorizontalLayoutGroup");

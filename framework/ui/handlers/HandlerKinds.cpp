@@ -3,6 +3,7 @@
 #include "framework/ui/handlers/AnchorsTransitionShowHideHandler.h"
 #include "framework/ui/handlers/BehavioursDisablerHideHandler.h"
 #include "framework/ui/handlers/BehavioursEnablerShowHandler.h"
+#include "framework/ui/handlers/CameraToggleShowHideHandler.h"
 #include "framework/ui/handlers/CanvasGroupShowHideHandler.h"
 #include "framework/ui/handlers/CanvasGroupShowHideHandlerV2.h"
 #include "framework/ui/handlers/CanvasHideHandler.h"
@@ -10,8 +11,11 @@
 #include "framework/ui/handlers/CanvasShowHideHandler.h"
 #include "framework/ui/handlers/DestroyHideHandler.h"
 #include "framework/ui/handlers/ForceRebuildLayoutHandler.h"
+#include "framework/ui/handlers/GradientShowHandler.h"
 #include "framework/ui/handlers/HideOnBackButton.h"
+#include "framework/ui/handlers/OverlapShowHideHandler.h"
 #include "framework/ui/handlers/RebuildLayoutHandler.h"
+#include "framework/ui/handlers/RestoreZoomHideHandler.h"
 #include "framework/ui/handlers/ScaleShowHideHandler.h"
 #include "framework/ui/handlers/SceneObjectHideHandler.h"
 #include "framework/ui/handlers/SceneObjectShowHandler.h"
@@ -29,6 +33,8 @@ namespace core {
 void RegisterHandlerKinds(platform::SceneComponentKinds& kinds) {
   kinds.Add<UiElementTypeShowHideHandler>("UiElementTypeShowHideHandler");
   kinds.Add<HideOnBackButton>("HideOnBackButton");
+  kinds.Add<CameraToggleShowHideHandler>("CameraToggleShowHideHandler");
+  kinds.Add<RestoreZoomHideHandler>("RestoreZoomHideHandler");
   kinds.Add<CanvasShowHideHandler>("CanvasShowHideHandler");
   kinds.Add<CanvasShowHandler>("CanvasShowHandler");
   kinds.Add<CanvasHideHandler>("CanvasHideHandler");
@@ -38,6 +44,8 @@ void RegisterHandlerKinds(platform::SceneComponentKinds& kinds) {
   kinds.Add<AnchorsTransitionShowHideHandler>("AnchorsTransitionShowHideHandler");
   kinds.Add<TweenAnimationsShowHandler>("TweenAnimationsShowHandler");
   kinds.Add<TweenAnimationsHideHandler>("TweenAnimationsHideHandler");
+  kinds.Add<OverlapShowHideHandler>("OverlapShowHideHandler");
+  kinds.Add<GradientShowHandler>("GradientShowHandler");
   kinds.Add<SimpleShowHandler>("SimpleShowHandler");
   kinds.Add<SimpleHideHandler>("SimpleHideHandler");
   kinds.Add<SceneObjectShowHandler>("SceneObjectShowHandler");

@@ -1,6 +1,6 @@
 #include "framework/ui/handlers/HideOnBackButton.h"
 
-#include "framework/ui/handlers/BackButtonHandlers.h"
+#include "framework/services/input/InputController.h"
 
 namespace core {
 
@@ -10,10 +10,12 @@ std::shared_ptr<IBackButtonHandler> HideOnBackButton::Self() {
 
 void HideOnBackButton::OnShow(UIElement& element, TransitionMode) {
   uiElement = std::static_pointer_cast<UIElement>(element.shared_from_this());
-  BackButtonHandlers::Add(Self());
+  if (const auto input = InputController::Current()) input->AddBackButtonHandler(Self());
 }
 
-void HideOnBackButton::OnHide(UIElement&, TransitionMode) { BackButtonHandlers::Remove(Self()); }
+void HideOnBackButton::OnHide(UIElement&, TransitionMode) {
+  if (const auto input = InputController::Current()) input->RemoveBackButtonHandler(*this);
+}
 
 void HideOnBackButton::OnBackButton() {
   if (const auto element = uiElement.Get()) element->Hide(TransitionMode::OpenOrClose);

@@ -5,15 +5,15 @@
 #include "framework/ui/elements/IElementHideHandler.h"
 #include "framework/ui/elements/IElementShowHandler.h"
 #include "framework/ui/elements/UIElement.h"
-#include "framework/ui/handlers/IBackButtonHandler.h"
+#include "framework/services/input/IBackButtonHandler.h"
 #include "platform/core/JsonFields.h"
 #include "platform/engine/objects/EngineComponent.h"
 #include "platform/engine/objects/ObjectHandle.h"
 
 namespace core {
 
-// Lets one back press hide the element: each show registers it on the back-button stack, each hide
-// takes it off.
+// Lets one back press hide the element: each show registers it on the scene input controller's
+// back-button stack, each hide takes it off.
 class HideOnBackButton final : public platform::EngineComponent,
                                public platform::JsonFields,
                                public IElementShowHandler,

@@ -7,8 +7,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "framework/services/camera/CameraController.h"
+#include "framework/services/camera/CameraControllerLookup.h"
+#include "framework/services/camera/CameraZoomController.h"
+#include "framework/services/input/InputController.h"
 #include "framework/ui/handlers/AnchorsTransitionShowHideHandler.h"
-#include "framework/ui/handlers/BackButtonHandlers.h"
 #include "framework/ui/handlers/BehavioursDisablerHideHandler.h"
 #include "framework/ui/handlers/BehavioursEnablerShowHandler.h"
 #include "framework/ui/handlers/CanvasGroupShowHideHandler.h"
@@ -17,6 +20,7 @@
 #include "framework/ui/handlers/DestroyHideHandler.h"
 #include "framework/ui/handlers/ForceRebuildLayoutHandler.h"
 #include "framework/ui/handlers/HideOnBackButton.h"
+#include "framework/ui/handlers/RendererExtensions.h"
 #include "framework/ui/handlers/ScaleShowHideHandler.h"
 #include "framework/ui/handlers/SceneObjectHideHandler.h"
 #include "framework/ui/handlers/SceneObjectShowHandler.h"
@@ -26,7 +30,9 @@
 #include "framework/ui/screens/UiManager.h"
 #include "platform/core/Exceptions.h"
 #include "platform/engine/assets/TemplateReader.h"
+#include "platform/ui/BackKey.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/camera/Camera.h"
 #include "platform/ui/layout/HorizontalLayoutGroup.h"
 #include "tests/framework/services/AssetWorld.h"
 #include "tests/framework/ui/UiTestElements.h"
@@ -225,7 +231,9 @@ TEST_F(HandlersTest, AHandlerWithoutItsReferenceIsRefusedAtLoad) {
                                     R"({"kind": "AnchorsTransitionShowHideHandler"})",
                                     R"({"kind": "CanvasShowHideHandler"})",
                                     R"({"kind": "ScrollRectPositionResetHandler"})",
-                                    R"({"kind": "TweenAnimationsShowHandler", "fields": {"tweenAnimations": ["Panel"]}})"}) {
+                                    R"({"kind": "TweenAnimationsShowHandler", "fields": {"tweenAnimations": ["Panel"]}})",
+                                    R"({"kind": "OverlapShowHideHandler", "fields": {"rectTransform": "."}})",
+                                    R"({"kind": "GradientShowHandler"})"}) {
     try {
       Load(R"({"name": "Panel", "components": [{"kind": "SimpleElementsContainer"}, )" + handler + "]}");
       ADD_FAILURE() << "loaded: " << handler;
@@ -276,25 +284,130 @@ TEST_F(HandlersTest, CompanionScreensComeWithEveryShowAndGoWithTheHideModesOfThe
 }
 
 TEST_F(HandlersTest, EachShowRegistersTheElementForOneBackPress) {
-  std::vector<std::shared_ptr<IBackButtonHandler>> stack;
-  BackButtonHandlers::Install([&stack](const auto& handler) { stack.push_back(handler); },
-                              [&stack](const auto& handler) { std::erase(stack, handler); });
+  const auto input = SceneObject::Create("Input")->AddComponent<InputController>();
   const auto first = Load(R"({"name": "First", "components": [{"kind": "JournalElement"}, {"kind": "HideOnBackButton"}]})");
   const auto second = Load(R"({"name": "Second", "components": [{"kind": "JournalElement"}, {"kind": "HideOnBackButton"}]})");
   ElementOf(first)->Show({}, Mode::OpenOrClose);
   ElementOf(second)->Show({}, Mode::OpenOrClose);
-  const auto press = [&stack] {
-    const auto handler = stack.back();
-    stack.pop_back();
-    handler->OnBackButton();
+  const auto press = [this] {
+    platform::BackKey::Press();
+    engine.Tick(0.016f);
   };
   press();
   EXPECT_FALSE(ElementOf(second)->IsShowing());
   EXPECT_TRUE(ElementOf(first)->IsShowing());
   press();
   EXPECT_FALSE(ElementOf(first)->IsShowing());
-  EXPECT_TRUE(stack.empty());
-  BackButtonHandlers::Uninstall();
+  EXPECT_EQ(input->BackButtonHandlerCount(), 0u);
+  // A hide by other means takes the element off the stack.
+  ElementOf(first)->Show({}, Mode::OpenOrClose);
+  ElementOf(first)->Hide(Mode::Next);
+  EXPECT_EQ(input->BackButtonHandlerCount(), 0u);
+}
+
+// A world camera with a zoom range of 2 to 20, reached as the application reaches it.
+class CameraHandlersTest : public HandlersTest {
+ protected:
+  CameraHandlersTest() {
+    const auto object = SceneObject::Create("WorldCamera");
+    camera = object->AddComponent<platform::Camera>();
+    camera->orthographicSize = 10;
+    object->AddComponent<CameraZoomController>()->_zoom = {2, 20};
+    CameraControllerLookup::SetSource([held = controller] { return held; });
+    controller->Initialize();
+  }
+  ~CameraHandlersTest() override { CameraControllerLookup::SetSource(nullptr); }
+
+  std::shared_ptr<CameraController> controller = std::make_shared<CameraController>();
+  std::shared_ptr<platform::Camera> camera;
+};
+
+TEST_F(CameraHandlersTest, ACoveringScreenTurnsTheCameraOffLateAndOnAtOnce) {
+  const auto screen = Load(R"({"name": "Screen", "components": [{"kind": "SimpleElementsContainer"},
+      {"kind": "CameraToggleShowHideHandler"}]})");
+  ElementOf(screen)->Show({}, Mode::OpenOrClose);
+  Seconds(0.35f);
+  EXPECT_TRUE(camera->Enabled()) << "the default delay is 0.4 s";
+  Seconds(0.1f);
+  EXPECT_FALSE(camera->Enabled());
+  ElementOf(screen)->Hide(Mode::OpenOrClose);
+  EXPECT_TRUE(camera->Enabled()) << "on at once";
+  // Hidden before the delay ends: the pending turn-off sees it and leaves the camera on.
+  ElementOf(screen)->Show({}, Mode::OpenOrClose);
+  Seconds(0.2f);
+  ElementOf(screen)->Hide(Mode::OpenOrClose);
+  Seconds(0.5f);
+  EXPECT_TRUE(camera->Enabled());
+}
+
+TEST_F(CameraHandlersTest, AHidingScreenZoomsBackToTheSizeItFoundAtItsShow) {
+  const auto screen = Load(R"({"name": "Screen", "components": [{"kind": "SimpleElementsContainer"},
+      {"kind": "RestoreZoomHideHandler", "fields": {"zoomSpeed": 10}}]})");
+  ElementOf(screen)->Show({}, Mode::OpenOrClose);
+  camera->orthographicSize = 4;
+  ElementOf(screen)->Hide(Mode::Next);
+  Seconds(0.3f);
+  EXPECT_GT(camera->orthographicSize, 4);
+  EXPECT_LT(camera->orthographicSize, 10) << "6 units at 10 a second take 0.6 s";
+  Seconds(0.4f);
+  EXPECT_FLOAT_EQ(camera->orthographicSize, 10);
+}
+
+TEST_F(HandlersTest, RectanglesOverlapOnlyWhenTheyShareAnArea) {
+  struct Case {
+    const char* name;
+    platform::Vector2 position;
+    platform::Vector2 size;
+    bool overlaps;
+  };
+  // The area is (0, 0)-(100, 100) of the root.
+  const std::vector<Case> cases = {
+      {"inside", {10, 10}, {20, 20}, true},
+      {"across an edge", {90, 90}, {20, 20}, true},
+      {"touching the right edge", {100, 0}, {20, 20}, false},
+      {"touching the top edge", {0, 100}, {20, 20}, false},
+      {"apart", {200, 0}, {20, 20}, false},
+      {"around it", {-10, -10}, {200, 200}, true},
+  };
+  const auto root = Load(R"({"name": "Root", "components": [{"kind": "RectTransform", "fields": {"sizeDelta": [1000, 1000]}}],
+      "children": [{"name": "Area", "components": [{"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                     "pivot": [0, 0], "sizeDelta": [100, 100]}}]},
+                   {"name": "Target", "components": [{"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                     "pivot": [0, 0]}}]}]})");
+  const auto area = root->Children()[0]->GetComponent<platform::RectTransform>();
+  const auto target = root->Children()[1]->GetComponent<platform::RectTransform>();
+  RendererExtensions::Corners corners{};
+  for (const auto& c : cases) {
+    target->anchoredPosition = c.position;
+    target->sizeDelta = c.size;
+    EXPECT_EQ(RendererExtensions::Overlaps(*target, *area, corners), c.overlaps) << c.name;
+  }
+}
+
+TEST_F(HandlersTest, ParticlesShowOnlyInTheFramesWhereTheCardOverlapsItsFrame) {
+  const auto list = Load(R"({"name": "List", "components": [{"kind": "RectTransform", "fields": {"sizeDelta": [1000, 1000]}}],
+      "children": [{"name": "Frame", "components": [{"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                     "pivot": [0, 0], "sizeDelta": [100, 100]}}]},
+                   {"name": "Card", "components": [{"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [0, 0],
+                     "pivot": [0, 0], "sizeDelta": [50, 50]}}, {"kind": "SimpleElementsContainer"},
+                     {"kind": "OverlapShowHideHandler", "fields": {"particles": ["Card/Sparks"], "rectTransform": "Card", "frame": "Frame"}}],
+                    "children": [{"name": "Sparks"}]}]})");
+  const auto card = list->Children()[1];
+  const auto sparks = card->Children()[0];
+  const auto position = [&](platform::Vector2 at) { card->GetComponent<platform::RectTransform>()->anchoredPosition = at; };
+  ElementOf(card)->Show({}, Mode::OpenOrClose);
+  engine.Tick(0.016f);
+  EXPECT_TRUE(sparks->ActiveSelf());
+  position({300, 0});
+  engine.Tick(0.016f);
+  EXPECT_FALSE(sparks->ActiveSelf()) << "scrolled out of the frame";
+  position({20, 20});
+  engine.Tick(0.016f);
+  EXPECT_TRUE(sparks->ActiveSelf());
+  ElementOf(card)->Hide(Mode::OpenOrClose);
+  EXPECT_FALSE(sparks->ActiveSelf());
+  engine.Tick(0.016f);
+  EXPECT_FALSE(sparks->ActiveSelf()) << "no more frames are watched";
 }
 
 }  // namespace

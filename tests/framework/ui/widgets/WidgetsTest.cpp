@@ -6,6 +6,8 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/services/progress/ManualProgress.h"
+#include "framework/ui/widgets/GradientTween.h"
+#include "framework/ui/widgets/ParticlesElement.h"
 #include "framework/ui/widgets/RoundedProgressBar.h"
 #include "framework/ui/widgets/ScaleTween.h"
 #include "framework/ui/widgets/SimpleSelectionIndicator.h"
@@ -13,7 +15,11 @@
 #include "platform/engine/assets/TemplateReader.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/time/ManualClock.h"
+#include "platform/ui/Gradient.h"
 #include "platform/ui/Screen.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/particles/ParticleSystem.h"
+#include "tests/framework/ui/ScreenshotRenderer.h"
 #include "tests/framework/ui/UiTestElements.h"
 
 namespace core::testing {
@@ -125,6 +131,72 @@ TEST_F(WidgetsTest, AOnePixelLineIsOnePhysicalPixelHigh) {
   const auto line = Load(R"({"name": "Line", "components": [{"kind": "RectTransform"}, {"kind": "OnePixelLine"}]})");
   engine.Tick(0.016f);
   EXPECT_FLOAT_EQ(line->GetComponent<platform::RectTransform>()->Size().y, 0.8f);
+}
+
+TEST_F(WidgetsTest, AParticlesElementPlaysWhileShownAndStartsOnceItsObjectComesOn) {
+  const auto sparks = Load(R"({"name": "Sparks", "components": [{"kind": "RectTransform"},
+      {"kind": "ParticlesElement", "fields": {"particles": "Effect"}}],
+    "children": [{"name": "Effect", "components": [{"kind": "RectTransform"},
+      {"kind": "ParticleSystem", "fields": {"rate": 20, "lifetime": 0.5}}]}]})");
+  const auto element = sparks->GetComponent<ParticlesElement>();
+  const auto particles = sparks->Children()[0]->GetComponent<platform::ParticleSystem>();
+  element->Show({}, TransitionMode::OpenOrClose);
+  EXPECT_TRUE(particles->IsPlaying());
+  for (int i = 0; i < 10; ++i) engine.Tick(0.1f);
+  EXPECT_NEAR(static_cast<float>(particles->ParticleCount()), 10, 2) << "half a second's worth alive";
+  element->Hide(TransitionMode::OpenOrClose);
+  EXPECT_FALSE(particles->IsPlaying());
+  EXPECT_EQ(particles->ParticleCount(), 0u);
+
+  sparks->SetActive(false);
+  element->Show({}, TransitionMode::OpenOrClose);
+  EXPECT_FALSE(particles->IsPlaying()) << "shown while off";
+  sparks->SetActive(true);
+  EXPECT_TRUE(particles->IsPlaying()) << "starts once on";
+  element->Hide(TransitionMode::OpenOrClose);
+  sparks->SetActive(false);
+  sparks->SetActive(true);
+  EXPECT_FALSE(particles->IsPlaying()) << "hidden elements stay still when switched on";
+}
+
+TEST_F(WidgetsTest, AGradientCyclesBetweenItsColoursOnceShownAndAShowHandlerSetsThemForItsModes) {
+  platform::Screen::SetSize(100, 100);
+  const auto back = Load(R"({"name": "Back", "components": [{"kind": "Canvas"},
+      {"kind": "CanvasScaler", "fields": {"uiScaleMode": "ConstantPixelSize"}},
+      {"kind": "GradientTween", "fields": {"gradient": "Fill", "startOnStart": false, "color1": "#FF0000",
+        "color2": "#0000FF", "duration1": 1}},
+      {"kind": "GradientShowHandler", "fields": {"gradient": "Fill", "mode": "Store", "color1": "#00FF00", "color2": "#00FF00"}}],
+    "children": [{"name": "Fill", "components": [{"kind": "RectTransform", "fields": {"anchorMin": [0, 0], "anchorMax": [1, 1],
+      "sizeDelta": [0, 0]}}, {"kind": "Gradient", "fields": {"color1": "#000000", "color2": "#000000"}}]}]})");
+  const auto element = back->GetComponent<GradientTween>();
+  const auto gradient = back->Children()[0]->GetComponent<platform::Gradient>();
+  for (int i = 0; i < 20; ++i) engine.Tick(0.05f);
+  EXPECT_EQ(gradient->color1, platform::Color::Black()) << "still until shown";
+
+  element->Show({}, TransitionMode::OpenOrClose);
+  EXPECT_EQ(gradient->color1, platform::Color::Black()) << "the handler's mask is Store";
+  for (int i = 0; i < 10; ++i) engine.Tick(0.05f);
+  EXPECT_NEAR(gradient->color1.r, 0.5f, 0.01f);
+  EXPECT_NEAR(gradient->color2.b, 0.5f, 0.01f) << "both colours move together";
+  for (int i = 0; i < 10; ++i) engine.Tick(0.05f);
+  EXPECT_NEAR(gradient->color1.r, 1, 0.01f);
+
+  ScreenshotRenderer renderer(100, 100);
+  platform::UiLayout::UpdateAll();
+  renderer.DrawFrame();
+  renderer.Save("gradient");
+  const auto near = [](SDL_Color pixel, int r, int g, int b) {
+    return std::abs(pixel.r - r) < 12 && std::abs(pixel.g - g) < 12 && std::abs(pixel.b - b) < 12;
+  };
+  EXPECT_TRUE(near(renderer.Pixel(50, 0), 255, 0, 0)) << "the first colour at the top";
+  EXPECT_TRUE(near(renderer.Pixel(50, 99), 0, 0, 255)) << "the second at the bottom";
+  EXPECT_TRUE(near(renderer.Pixel(50, 50), 127, 0, 127));
+
+  for (int i = 0; i < 10; ++i) engine.Tick(0.05f);
+  EXPECT_NEAR(gradient->color1.r, 0.5f, 0.01f) << "and back";
+  element->Hide(TransitionMode::OpenOrClose);
+  element->Show({}, TransitionMode::Store);
+  EXPECT_EQ(gradient->color1, (platform::Color{0, 1, 0, 1}));
 }
 
 }  // namespace
