@@ -6,6 +6,8 @@ target_compile_options(project_options INTERFACE
   -Wall -Wextra -Wpedantic
   # The same float results on every machine: no contraction into fused multiply-add.
   -ffp-contract=off)
+# Debug executables are large and every worktree holds a set of them.
+target_link_options(project_options INTERFACE $<$<CONFIG:Debug>:-Wl,--compress-debug-sections=zlib>)
 if(LIFESIM_SANITIZE)
   target_compile_options(project_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(project_options INTERFACE -fsanitize=address,undefined)
