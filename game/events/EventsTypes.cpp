@@ -1,6 +1,7 @@
 #include "game/events/EventsTypes.h"
 
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "game/events/buffs/BuffsTypes.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/GameEffectResult.h"
 #include "game/events/effects/stat/StatGameEffect.h"
@@ -86,9 +87,12 @@ void RegisterEventsKinds(DesignerKinds& kinds) {
 void UseEventsTypes() {
   UseLifeTypes();
   core::TypeUtilities::AddRegistrar(&RegisterEventsTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterBuffsTypes);
   DesignerKinds::AddRegistrar(&RegisterEventsKinds);
+  DesignerKinds::AddRegistrar(&RegisterBuffsKinds);
   platform::AssetTypes::AddRegistrar(&RegisterEventsAssetTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterEventsBuilders);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterBuffsBuilders);
 }
 
 }  // namespace project

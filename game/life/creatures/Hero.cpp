@@ -8,7 +8,10 @@
 #include "framework/services/session/SessionController.h"
 #include "framework/services/session/SessionStateComponent.h"
 #include "framework/services/analytics/AnalyticsUtility.h"
+#include "framework/foundation/registry/TypeUtilities.h"
+#include "game/life/creatures/IAppliedBuffs.h"
 #include "game/life/creatures/KarmaStat.h"
+#include "game/life/turns/TurnSettings.h"
 #include "game/life/economy/HeroActionPointsController.h"
 #include "game/life/world/MagicWorldDiscoveredComponent.h"
 #include "platform/analytics/Analytics.h"
@@ -27,12 +30,24 @@ void Hero::SetEntity(const core::EntityPtr& entity) {
 void Hero::PrimeInitialization() {
   Character::PrimeInitialization();
   actionPoints = e->GetOrCreate<HeroActionPointsController>();
+  // The buffs' controller class is registered by the game events' layer, when it is in the game.
+  if (core::TypeUtilities::GetTypeForAlias(core::TypeAlias::AppliedBuffsController))
+    appliedBuffs = std::dynamic_pointer_cast<IAppliedBuffs>(
+        core::EntityBindingsUtility::GetOrCreateController(*e, core::TypeAlias::AppliedBuffsController));
 }
 
-void Hero::OnTurnStart() { Character::OnTurnStart(); }
+void Hero::OnTurnStart() {
+  Character::OnTurnStart();
+  if (appliedBuffs) {
+    appliedBuffs->OnTurnStart();
+    if (const auto turnSettings = e->GetShared<TurnSettings>())
+      for (const std::string& buffId : turnSettings->GetStartBuffs(Age())) appliedBuffs->StartBuff(buffId, e);
+  }
+}
 
 void Hero::OnTurnEnd() {
   actionPoints->RestoreApToMax();
+  if (appliedBuffs) appliedBuffs->OnTurnEnd();
   Character::OnTurnEnd();
 }
 

@@ -8,6 +8,7 @@
 namespace project {
 
 class HeroActionPointsController;
+class IAppliedBuffs;
 class KarmaStat;
 class MagicWorldDiscoveredComponent;
 class SexComponent;
@@ -36,10 +37,11 @@ class Hero final : public Character {
 
   // The creature's death, then "Game over." in the log.
   void Die() override;
-  // The creature's year; the hero's buffs and job join when they are in the game.
+  // The creature's year, the applied buffs' ticks, then the buffs of the age the hero has reached
+  // (invoked by the hero on the hero); the job joins when it is in the game.
   void OnTurnStart() override;
-  // Action points back to the allowance, then the year of the job and the households when they are in
-  // the game, then the creature's year.
+  // Action points back to the allowance, the applied buffs' end of year, then the year of the job and
+  // the households when they are in the game, then the creature's year.
   void OnTurnEnd() override;
 
   bool IsMagicWorldDiscovered() const;
@@ -49,6 +51,8 @@ class Hero final : public Character {
 
   // From prime initialization on.
   const std::shared_ptr<HeroActionPointsController>& ActionPoints() const { return actionPoints; }
+  // From prime initialization on; nothing while the buffs are not in the game.
+  const std::shared_ptr<IAppliedBuffs>& AppliedBuffs() const { return appliedBuffs; }
 
   const std::shared_ptr<KarmaStat>& GetKarmaStat() const { return karmaStat; }
 
@@ -64,6 +68,7 @@ class Hero final : public Character {
   std::shared_ptr<SexComponent> sexComponent;
   std::shared_ptr<MagicWorldDiscoveredComponent> magicWorldDiscoveredComponent;
   std::shared_ptr<HeroActionPointsController> actionPoints;
+  std::shared_ptr<IAppliedBuffs> appliedBuffs;
 };
 
 }  // namespace project
