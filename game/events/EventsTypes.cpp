@@ -27,6 +27,8 @@
 #include "game/events/effects/GameEffectModifiersComponentBuilder.h"
 #include "framework/entities/core/ComponentBuilderKinds.h"
 #include "game/events/records/RecordSlot.h"
+#include "game/events/households/HouseholdTypes.h"
+#include "game/events/school/SchoolTypes.h"
 #include "game/life/LifeTypes.h"
 #include "platform/engine/assets/AssetTypes.h"
 
@@ -93,6 +95,11 @@ void UseEventsTypes() {
   platform::AssetTypes::AddRegistrar(&RegisterEventsAssetTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterEventsBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterBuffsBuilders);
+  core::TypeUtilities::AddRegistrar(&RegisterHouseholdTypes);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterHouseholdBuilders);
+  core::TypeUtilities::AddRegistrar(&RegisterSchoolTypes);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterSchoolBuilders);
+  DesignerKinds::AddRegistrar(&RegisterSchoolKinds);
 }
 
 }  // namespace project

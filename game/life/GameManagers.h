@@ -15,10 +15,17 @@ class GameManagers {
  public:
   template <class T>
   static std::shared_ptr<T> Find() {
+    return FindAs<T>(T::Alias);
+  }
+
+  // The same for a manager known here only by its entity's alias and an interface it implements (a
+  // mechanic of a higher layer).
+  template <class I>
+  static std::shared_ptr<I> FindAs(core::TypeAlias alias) {
     const auto game = core::DimensionsUtility::GetDimension(core::DimensionName::Game);
     if (!game) return nullptr;
-    for (const core::EntityPtr& entity : game->GetEntitiesByType(T::Alias))
-      if (auto manager = std::dynamic_pointer_cast<T>(core::EntityBindingsUtility::ExistingMainController(*entity)))
+    for (const core::EntityPtr& entity : game->GetEntitiesByType(alias))
+      if (auto manager = std::dynamic_pointer_cast<I>(core::EntityBindingsUtility::ExistingMainController(*entity)))
         return manager;
     return nullptr;
   }

@@ -57,6 +57,8 @@
 #include "game/life/social/FriendshipStat.h"
 #include "game/life/social/FriendshipStatBuilder.h"
 #include "game/life/social/RomanceStat.h"
+#include "game/life/creatures/HouseholdIdsComponent.h"
+#include "game/life/creatures/HouseholdIdsComponentBuilder.h"
 #include "game/life/social/RomanceStatBuilder.h"
 #include "game/life/social/SexComponent.h"
 #include "game/life/social/SexOrientationComponent.h"
@@ -94,6 +96,7 @@ void RegisterLifeBuilders(core::ComponentBuilderKinds& kinds) {
   kinds.Add<GenderComponentBuilder>();
   kinds.Add<CharacterNameComponentBuilder>();
   kinds.Add<TenureComponentBuilder>();
+  kinds.Add<HouseholdIdsComponentBuilder>();
   kinds.Add<RaceComponentBuilder>();
   kinds.Add<RacesComponentBuilder>();
   kinds.Add<AvatarsComponentBuilder>();
@@ -128,6 +131,7 @@ void RegisterLifeTypes(core::TypeRegistry& registry) {
   registry.Add<GenderComponent>();
   registry.Add<CharacterStatusComponent>();
   registry.Add<TenureComponent>();
+  registry.Add<HouseholdIdsComponent>();
   // Races and avatars.
   registry.Add<RaceManager>();
   registry.Add<Race>();

@@ -1,6 +1,9 @@
 #include "game/life/creatures/Hero.h"
 
+#include "framework/entities/controllers/ECF.h"
 #include "framework/entities/controllers/EntityBindingsUtility.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
 #include "framework/entities/messages/EcsDisposableExtensions.h"
@@ -9,20 +12,26 @@
 #include "framework/services/session/SessionStateComponent.h"
 #include "framework/services/analytics/AnalyticsUtility.h"
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "game/life/ITurnBased.h"
+#include "game/life/creatures/HouseholdIdsComponent.h"
 #include "game/life/creatures/IAppliedBuffs.h"
 #include "game/life/creatures/KarmaStat.h"
+#include "game/life/economy/ActionPointsStat.h"
 #include "game/life/turns/TurnSettings.h"
 #include "game/life/economy/HeroActionPointsController.h"
+#include "game/life/economy/MoneyStat.h"
 #include "game/life/world/MagicWorldDiscoveredComponent.h"
 #include "platform/analytics/Analytics.h"
 #include "game/life/social/SexComponent.h"
 #include "platform/core/Log.h"
+#include "platform/reactive/CompositeDisposable.h"
 
 namespace project {
 
 void Hero::SetEntity(const core::EntityPtr& entity) {
   Character::SetEntity(entity);
   karmaStat = entity->GetOrAdd<KarmaStat>();
+  householdIdsComponent = entity->GetShared<HouseholdIdsComponent>();
   sexComponent = entity->GetOrAdd<SexComponent>();
   magicWorldDiscoveredComponent = entity->GetOrAdd<MagicWorldDiscoveredComponent>();
 }
@@ -48,7 +57,44 @@ void Hero::OnTurnStart() {
 void Hero::OnTurnEnd() {
   actionPoints->RestoreApToMax();
   if (appliedBuffs) appliedBuffs->OnTurnEnd();
+  for (const core::TypeAlias slot : HouseholdSlots)
+    if (const auto household = std::dynamic_pointer_cast<ITurnBased>(Household(slot))) household->OnTurnEnd();
   Character::OnTurnEnd();
+}
+
+core::MainControllerPtr Hero::Household(core::TypeAlias slot) const {
+  const core::EntityPtr household = core::EntityReferenceUtility::GetRef(*e, slot);
+  return household ? core::EntityBindingsUtility::MainController(*household) : nullptr;
+}
+
+void Hero::OnAfterCreated() {
+  Character::OnAfterCreated();
+  if (!householdIdsComponent) return;
+  const auto dimension = core::DimensionsUtility::GetDimension(*e);
+  for (const core::TypeAlias slot : HouseholdSlots) {
+    const std::string& id = householdIdsComponent->IdFor(slot);
+    const core::MainControllerPtr household = id.empty() ? nullptr : core::ECF::CreateWithEntityBuilder(id, dimension);
+    if (!household) {
+      platform::Log::Error("No household blueprint '" + id + "' for " + ToString());
+      continue;
+    }
+    core::EntityReferenceUtility::AddRef(*e, household->GetEntity(), slot);
+    core::EntityReferenceUtility::AddRef(*household->GetEntity(), e, core::TypeAlias::Owner);
+    household->Initialize();
+  }
+}
+
+platform::Observable<platform::Unit> Hero::OnMoneyOrAPChanged(bool notifyCurrent) const {
+  const core::EntityPtr entity = e;
+  return platform::Observable<platform::Unit>::Create([entity, notifyCurrent](const platform::Observable<platform::Unit>::ObserverPtr& observer) {
+    if (!entity) return platform::Disposables::Empty();
+    const auto both = std::make_shared<platform::CompositeDisposable>();
+    both->Add(core::EcsReactiveExtensions::OnChanged<MoneyStat>(*entity, MoneyStat::Alias, notifyCurrent)
+                  .Subscribe([observer](const core::Changed<MoneyStat>&) { observer->OnNext(platform::Unit{}); }));
+    both->Add(core::EcsReactiveExtensions::OnChanged<ActionPointsStat>(*entity, ActionPointsStat::Alias, false)
+                  .Subscribe([observer](const core::Changed<ActionPointsStat>&) { observer->OnNext(platform::Unit{}); }));
+    return platform::Disposable(both);
+  });
 }
 
 bool Hero::IsMagicWorldDiscovered() const { return magicWorldDiscoveredComponent->isMagicWorldDiscovered; }

@@ -1,13 +1,17 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
 #include "game/life/creatures/Character.h"
+#include "platform/reactive/Observable.h"
+#include "platform/reactive/Unit.h"
 
 namespace project {
 
 class HeroActionPointsController;
+class HouseholdIdsComponent;
 class IAppliedBuffs;
 class KarmaStat;
 class MagicWorldDiscoveredComponent;
@@ -21,6 +25,10 @@ class Hero final : public Character {
   explicit Hero(core::BlankTag) {}
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
+
+  // The hero's references to its four households, in the order of their yearly duties.
+  static constexpr std::array<core::TypeAlias, 4> HouseholdSlots = {core::TypeAlias::Diet, core::TypeAlias::Clothes,
+                                                                    core::TypeAlias::Housewares, core::TypeAlias::Sport};
 
   // The character's components, then karma and the sex record (added when absent).
   void SetEntity(const core::EntityPtr& entity) override;
@@ -40,9 +48,17 @@ class Hero final : public Character {
   // The creature's year, the applied buffs' ticks, then the buffs of the age the hero has reached
   // (invoked by the hero on the hero); the job joins when it is in the game.
   void OnTurnStart() override;
-  // Action points back to the allowance, the applied buffs' end of year, then the year of the job and
-  // the households when they are in the game, then the creature's year.
+  // Action points back to the allowance, the applied buffs' end of year, then the year of the job when
+  // it is in the game, then the year of each household, then the creature's year.
   void OnTurnEnd() override;
+
+  // The main controller of the household the hero holds under the slot (Diet, Clothes, Housewares,
+  // Sport), resolved now (made and linked when a loaded one has none yet); nothing without the reference.
+  core::MainControllerPtr Household(core::TypeAlias slot) const;
+
+  // Once per change of the hero's money (with notifyCurrent, once more on subscribing) and of its
+  // action points.
+  platform::Observable<platform::Unit> OnMoneyOrAPChanged(bool notifyCurrent) const;
 
   bool IsMagicWorldDiscovered() const;
   // A discovery is reported to analytics; either way the flag takes the value and its change is
@@ -62,9 +78,13 @@ class Hero final : public Character {
   void OnBeforeLoaded() override;
   // The character's steps, then the action points are got or made.
   void PrimeInitialization() override;
+  // A new hero makes its households from the blueprints its HouseholdIdsComponent names, each owned
+  // by the hero and held under its slot, and initializes them.
+  void OnAfterCreated() override;
 
  private:
   std::shared_ptr<KarmaStat> karmaStat;
+  std::shared_ptr<HouseholdIdsComponent> householdIdsComponent;
   std::shared_ptr<SexComponent> sexComponent;
   std::shared_ptr<MagicWorldDiscoveredComponent> magicWorldDiscoveredComponent;
   std::shared_ptr<HeroActionPointsController> actionPoints;

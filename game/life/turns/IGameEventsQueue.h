@@ -1,10 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "game/life/ITurnBased.h"
 #include "platform/reactive/Observable.h"
 #include "platform/reactive/Unit.h"
+
+namespace core {
+class Entity;
+}
 
 namespace project {
 
@@ -16,6 +21,8 @@ class IGameEventsQueue : public ITurnBased {
   virtual platform::Observable<platform::Unit> OnQueueChanged() const = 0;
   // An instance with no target, no invoker and no references, at the back of the queue.
   virtual void EnqueueEvent(const std::string& gameEventId) = 0;
+  // The same with the target held by the instance (by id), for events about a mechanic's own entity.
+  virtual void EnqueueEventFor(const std::string& gameEventId, const std::shared_ptr<core::Entity>& target) = 0;
 };
 
 }  // namespace project

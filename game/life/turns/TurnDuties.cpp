@@ -30,7 +30,12 @@ TurnDuties::Finder Nobody() {
 TurnDuties::TurnDuties() {
   finders[TurnDuty::LightAndDarkness] = Manager<LightAndDarkness>();
   finders[TurnDuty::ProblemsManager] = Nobody();
-  finders[TurnDuty::School] = Nobody();
+  // The school lives with the game effects it runs; it is known here by its entity's alias.
+  finders[TurnDuty::School] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    if (auto school = GameManagers::FindAs<ITurnBased>(core::TypeAlias::School)) performers.push_back(std::move(school));
+    return performers;
+  };
   finders[TurnDuty::Hero] = Manager<Hero>();
   // The hero's alive related characters, when the relations are in the game.
   finders[TurnDuty::Npcs] = Nobody();
@@ -44,10 +49,17 @@ TurnDuties::TurnDuties() {
     if (auto queue = GameEventsQueueLookup::Find()) performers.push_back(std::move(queue));
     return performers;
   };
-  // The hero's households and the school, when they are in the game.
-  for (const AgeMechanic mechanic :
-       {AgeMechanic::Diet, AgeMechanic::Clothes, AgeMechanic::Housewares, AgeMechanic::Sport, AgeMechanic::School})
-    mechanicFinders[mechanic] = [] { return std::shared_ptr<IMechanic>(); };
+  // The hero's households under their references, and the school.
+  const std::vector<std::pair<AgeMechanic, core::TypeAlias>> households = {{AgeMechanic::Diet, core::TypeAlias::Diet},
+                                                                           {AgeMechanic::Clothes, core::TypeAlias::Clothes},
+                                                                           {AgeMechanic::Housewares, core::TypeAlias::Housewares},
+                                                                           {AgeMechanic::Sport, core::TypeAlias::Sport}};
+  for (const auto& [mechanic, slot] : households)
+    mechanicFinders[mechanic] = [slot = slot]() -> std::shared_ptr<IMechanic> {
+      const auto hero = GameManagers::Find<Hero>();
+      return hero ? std::dynamic_pointer_cast<IMechanic>(hero->Household(slot)) : nullptr;
+    };
+  mechanicFinders[AgeMechanic::School] = [] { return GameManagers::FindAs<IMechanic>(core::TypeAlias::School); };
 }
 
 const std::vector<TurnDuty>& TurnDuties::EndOfTurnOrder() {

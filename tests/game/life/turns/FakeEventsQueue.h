@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -21,16 +22,22 @@ class FakeEventsQueue final : public IGameEventsQueue {
   }
   bool HasCurrentInstance() const override { return !queued.empty(); }
   platform::Observable<platform::Unit> OnQueueChanged() const override { return changes.AsObservable(); }
-  void EnqueueEvent(const std::string& gameEventId) override {
+  void EnqueueEvent(const std::string& gameEventId) override { EnqueueEventFor(gameEventId, nullptr); }
+  void EnqueueEventFor(const std::string& gameEventId, const std::shared_ptr<core::Entity>& target) override {
     queued.push_back(gameEventId);
+    targets.push_back(target);
     changes.OnNext(platform::Unit{});
   }
   void Resolve() {
+    // A test may fill the queue by hand, without targets.
+    if (targets.size() == queued.size()) targets.erase(targets.begin());
     queued.erase(queued.begin());
     changes.OnNext(platform::Unit{});
   }
 
   std::vector<std::string> queued;
+  // The targets of the queued events, in step with queued for events queued through the interface.
+  std::vector<std::weak_ptr<core::Entity>> targets;
 
  private:
   std::vector<std::string>* record;
