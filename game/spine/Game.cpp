@@ -9,6 +9,8 @@
 #include "framework/entities/messages/EcsReactiveExtensions.h"
 #include "framework/services/session/SessionController.h"
 #include "framework/services/time/TimeSystem.h"
+#include "game/events/school/Courses.h"
+#include "game/events/school/School.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/races/AvatarsManager.h"
 #include "game/life/races/RaceManager.h"
@@ -37,6 +39,8 @@ struct Registry {
   std::weak_ptr<project::BodyTypeManager> bodyTypeManager;
   std::weak_ptr<project::SexOrientationsManager> sexOrientationsManager;
   std::weak_ptr<project::SkillsManager> skillsManager;
+  std::weak_ptr<project::School> school;
+  std::weak_ptr<project::Courses> courses;
 };
 
 Registry& State() {
@@ -112,6 +116,8 @@ void Game::Initialize() {
   ListenControllerInitialization<project::BodyTypeManager>(&Game::SetBodyTypeManager);
   ListenControllerInitialization<project::SexOrientationsManager>(&Game::SetSexOrientationsManager);
   ListenControllerInitialization<project::SkillsManager>(&Game::SetSkillsManager);
+  ListenControllerInitialization<project::School>(&Game::SetSchool);
+  ListenControllerInitialization<project::Courses>(&Game::SetCourses);
 }
 
 void Game::Disable() {
@@ -135,6 +141,8 @@ std::shared_ptr<HobbiesManager> Game::HobbiesManager() { return State().hobbiesM
 std::shared_ptr<BodyTypeManager> Game::BodyTypeManager() { return State().bodyTypeManager.lock(); }
 std::shared_ptr<SexOrientationsManager> Game::SexOrientationsManager() { return State().sexOrientationsManager.lock(); }
 std::shared_ptr<SkillsManager> Game::SkillsManager() { return State().skillsManager.lock(); }
+std::shared_ptr<School> Game::School() { return State().school.lock(); }
+std::shared_ptr<Courses> Game::Courses() { return State().courses.lock(); }
 
 void Game::SetSessionController(const std::shared_ptr<core::SessionController>& value) { SetController(State().sessionController, value); }
 void Game::SetTimeSystem(const std::shared_ptr<core::TimeSystem>& value) { SetController(State().timeSystem, value); }
@@ -147,5 +155,7 @@ void Game::SetSexOrientationsManager(const std::shared_ptr<project::SexOrientati
   SetController(State().sexOrientationsManager, value);
 }
 void Game::SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value) { SetController(State().skillsManager, value); }
+void Game::SetSchool(const std::shared_ptr<project::School>& value) { SetController(State().school, value); }
+void Game::SetCourses(const std::shared_ptr<project::Courses>& value) { SetController(State().courses, value); }
 
 }  // namespace project

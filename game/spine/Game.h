@@ -22,6 +22,8 @@ class HobbiesManager;
 class BodyTypeManager;
 class SexOrientationsManager;
 class SkillsManager;
+class School;
+class Courses;
 
 // The running game's registry. Initialize empties it and arms it for a new session: each manager then
 // registers itself by announcing its initialization on the game's message hub and leaves when its
@@ -48,6 +50,8 @@ class Game {
   static std::shared_ptr<project::BodyTypeManager> BodyTypeManager();
   static std::shared_ptr<project::SexOrientationsManager> SexOrientationsManager();
   static std::shared_ptr<project::SkillsManager> SkillsManager();
+  static std::shared_ptr<project::School> School();
+  static std::shared_ptr<project::Courses> Courses();
 
   // The setters of the registration: the member's own value empties it; a member holding another
   // controller keeps it and logs "{0} controller: {1} value: {2}"; otherwise the member takes the value.
@@ -60,6 +64,8 @@ class Game {
   static void SetBodyTypeManager(const std::shared_ptr<project::BodyTypeManager>& value);
   static void SetSexOrientationsManager(const std::shared_ptr<project::SexOrientationsManager>& value);
   static void SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value);
+  static void SetSchool(const std::shared_ptr<project::School>& value);
+  static void SetCourses(const std::shared_ptr<project::Courses>& value);
 };
 
 }  // namespace project

@@ -30,7 +30,7 @@ void Study::Initialize() {
 }
 
 std::optional<std::int32_t> Study::SchoolPointsOf(const core::Entity& entity) {
-  const auto study = core::EntityBindingsUtility::ExistingMainController<Study>(entity);
+  const auto study = std::dynamic_pointer_cast<Study>(core::EntityBindingsUtility::ExistingMainController(entity));
   if (!study) return std::nullopt;
   return study->CurrentSchoolPoints();
 }
@@ -67,7 +67,7 @@ platform::Observable<core::Changed<StudyStatusComponent>> Study::OnSchoolPointsC
 
 std::shared_ptr<School> Study::GetSchool() const {
   const core::EntityPtr school = core::EntityReferenceUtility::GetRef(*e, core::TypeAlias::Invoker);
-  return school ? core::EntityBindingsUtility::ExistingMainController<School>(*school) : nullptr;
+  return school ? std::dynamic_pointer_cast<School>(core::EntityBindingsUtility::ExistingMainController(*school)) : nullptr;
 }
 
 bool Study::CanAdd1SchoolPoint() const {

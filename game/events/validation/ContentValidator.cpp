@@ -4,6 +4,8 @@
 #include "framework/services/assets/AssetSystem.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/GameEffectsComponent.h"
+#include "game/events/households/HouseholdSettings.h"
+#include "game/events/school/StudySettings.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "platform/core/LogCapture.h"
@@ -47,6 +49,17 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       settings->restrictions.CheckData(own);
       for (const std::string& problem : own) problems.push_back(where + " RestrictionsSettings.restrictions." + problem);
     }
+    std::vector<std::string> own;
+    std::string checked;
+    if (const auto household = std::dynamic_pointer_cast<HouseholdSettings>(component)) {
+      household->CheckData(own);
+      checked = "HouseholdSettings.";
+    }
+    if (const auto study = std::dynamic_pointer_cast<StudySettings>(component)) {
+      study->CheckData(own);
+      checked = "StudySettings.";
+    }
+    for (const std::string& problem : own) problems.push_back(where + " " + checked + problem);
   }
 }
 

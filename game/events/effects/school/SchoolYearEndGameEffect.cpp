@@ -10,7 +10,7 @@ namespace project {
 std::vector<std::shared_ptr<GameEffectResult>> SchoolYearEndGameEffect::OnCalculate() {
   const core::EntityPtr from = Invoker();
   const core::EntityPtr schoolEntity = from ? core::EntityReferenceUtility::GetRef(*from, core::TypeAlias::Target) : nullptr;
-  const auto school = schoolEntity ? core::EntityBindingsUtility::ExistingMainController<School>(*schoolEntity) : nullptr;
+  const auto school = schoolEntity ? std::dynamic_pointer_cast<School>(core::EntityBindingsUtility::ExistingMainController(*schoolEntity)) : nullptr;
   if (!school) {
     platform::Log::Error("Something went wrong.");
     return GameEffectResult::Fail();

@@ -23,7 +23,7 @@ std::string SkillName(const std::string& skillId) {
 std::vector<std::shared_ptr<GameEffectResult>> StudySkillGameEffect::OnCalculate() {
   const core::EntityPtr from = Invoker();
   const core::EntityPtr to = Target();
-  const auto study = from ? core::EntityBindingsUtility::ExistingMainController<Study>(*from) : nullptr;
+  const auto study = from ? std::dynamic_pointer_cast<Study>(core::EntityBindingsUtility::ExistingMainController(*from)) : nullptr;
   const auto creature = to ? std::dynamic_pointer_cast<Creature>(core::EntityBindingsUtility::ExistingMainController(*to)) : nullptr;
   if (!study || !creature || study->TargetSkillId().empty()) {
     platform::Log::Error("Something went wrong.");

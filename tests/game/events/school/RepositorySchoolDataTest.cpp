@@ -1,0 +1,153 @@
+#include <gtest/gtest.h>
+
+#include "framework/entities/controllers/ECF.h"
+#include "framework/entities/core/Entity.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/entities/references/EntityReferenceUtility.h"
+#include "framework/services/input/InputController.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/services/localization/LocalizationController.h"
+#include "framework/services/session/RunningSession.h"
+#include "framework/services/session/SessionController.h"
+#include "game/events/households/Household.h"
+#include "game/events/households/HouseholdVariant.h"
+#include "game/events/records/RecordSlot.h"
+#include "game/events/school/Courses.h"
+#include "game/events/school/School.h"
+#include "game/events/school/SchoolStatusComponent.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/creatures/IntelligenceStat.h"
+#include "game/life/skills/SkillsManager.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/GameplaySettings.h"
+#include "game/life/turns/TurnsManager.h"
+#include "tests/framework/services/AssetWorld.h"
+#include "tests/game/life/turns/FakeEventsQueue.h"
+
+namespace project::testing {
+namespace {
+
+// The repository's households, school and courses, read by the asset system the way the game reads
+// them, with a game-event queue that the test empties by hand.
+class RepositorySchoolDataTest : public core::testing::RepositoryDataWorld {
+ protected:
+  void SetUp() override {
+    const auto scene = platform::SceneObject::Create("Input");
+    const auto input = scene->AddComponent<core::InputController>();
+    input->ReadDesignerFields(nlohmann::json{{"assetSystemTemp", "AssetSystem.json"}}, "the first scene");
+    ASSERT_NE(input->assetSystemTemp, nullptr);
+    Start(*input->assetSystemTemp);
+    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
+    core::Dimension::SetCurrent(game);
+    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
+    for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::Application})
+      core::DimensionsUtility::SetBrokerSource(name, [this] { return broker; });
+    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
+    ASSERT_NE(localization, nullptr);
+    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
+    localization->Initialize();
+    session = core::ECF::CreateWithEntityBuilder<core::SessionController>("GameSession", game);
+    ASSERT_NE(session, nullptr);
+    core::RunningSession::SetControllerSource([this] { return session; });
+    GameEventsQueueLookup::Install(queue);
+  }
+  void TearDown() override {
+    GameEventsQueueLookup::Clear();
+    core::RunningSession::SetControllerSource(nullptr);
+    core::Localization::SetSystemLookup(nullptr);
+    core::Dimension::SetCurrent(nullptr);
+    core::DimensionsUtility::ClearSources();
+  }
+
+  template <class T>
+  std::shared_ptr<T> Made(const std::string& id) {
+    const auto made = std::dynamic_pointer_cast<T>(core::ECF::CreateWithEntityBuilder(id, game));
+    if (made) made->Initialize();
+    return made;
+  }
+
+  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
+  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
+  std::shared_ptr<core::LocalizationController> localization;
+  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
+  std::shared_ptr<core::SessionController> session;
+  std::shared_ptr<FakeEventsQueue> queue = std::make_shared<FakeEventsQueue>();
+};
+
+TEST_F(RepositorySchoolDataTest, EveryHouseholdFallsBackToAFreeVariantAndEverySchoolYearHasItsStudies) {
+  const auto hero = Made<Hero>("HumanHero");
+  ASSERT_NE(hero, nullptr);
+  for (const core::TypeAlias slot : Hero::HouseholdSlots) {
+    const auto household = std::dynamic_pointer_cast<Household>(hero->Household(slot));
+    ASSERT_NE(household, nullptr) << static_cast<int>(slot);
+    EXPECT_FALSE(household->Name().empty());
+    const auto& variants = household->Variants();
+    EXPECT_GE(variants.size(), 3u) << household->Name();
+    EXPECT_EQ(variants.at(0).aPCost + variants.at(0).moneyCost, 0) << household->Name();
+    EXPECT_EQ(variants.at(0).CostText(), "Free");
+    for (const HouseholdVariant& variant : variants) EXPECT_NE(variant.Name(), variant.nameLocalizableText.localizationKey);
+  }
+
+  const auto school = Made<School>("School");
+  ASSERT_NE(school, nullptr);
+  const auto settings = GameplaySettings::Current();
+  ASSERT_NE(settings, nullptr);
+  const auto& years = school->GetEntity()->Get<SchoolStatusComponent>()->years;
+  EXPECT_EQ(static_cast<std::int32_t>(years.size()), settings->schoolMaxAge - settings->schoolMinAge + 1) << "a listed year for each age";
+  for (std::size_t index = 0; index < years.size(); ++index) {
+    const auto studies = school->StudiesOfYear(static_cast<std::int32_t>(index));
+    EXPECT_EQ(studies.size(), years[index].studies.size()) << "every id is a study, year " << index;
+    EXPECT_TRUE(studies.size() == 3 || studies.size() == 4) << "year " << index;
+  }
+  EXPECT_EQ(school->SchoolYearEndEventId(), "SchoolYearEnd");
+  const auto courses = Made<Courses>("Courses");
+  ASSERT_NE(courses, nullptr);
+  EXPECT_EQ(courses->CoursesGameEventsIds().size(), 2u);
+  const auto errors = log.Errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// A school life from the first year to the last: each year the hero holds two points in school, and
+// every year's end trains the skills of that year's studies.
+TEST_F(RepositorySchoolDataTest, AHeroGoesThroughSchoolYearAfterYear) {
+  ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
+  const auto turns = Made<TurnsManager>("TurnsManager");
+  const auto school = Made<School>("School");
+  const auto hero = Made<Hero>("HumanHero");
+  ASSERT_NE(school, nullptr);
+  ASSERT_NE(hero, nullptr);
+  const auto yearEnd = RecordSlot<GameEffect>::ReadFile({{"kind", "SchoolYearEndGameEffect"}}, "test.json");
+  // An entity of no kind stands for the shown event's instance.
+  const auto instance = std::make_shared<core::Entity>();
+  game->AddEntity(instance);
+  core::EntityReferenceUtility::AddRef(*instance, school->GetEntity(), core::TypeAlias::Target);
+
+  turns->StartTurn();
+  int schoolYears = 0;
+  const float intelligence = hero->GetIntelligenceStat()->Base();
+  while (hero->Age() < 19) {
+    if (school->IsActivated()) {
+      ++schoolYears;
+      // What came back from last year is topped up to two points, all spread.
+      while (school->ReservedAP() < 2) school->Add1AP();
+      for (const auto& study : school->AvailableStudies())
+        while (school->CanAdd1SchoolPoint(*study)) school->Add1SchoolPoint(*study);
+      EXPECT_EQ(school->UsedSchoolPoints(), 6) << "age " << hero->Age();
+    }
+    turns->EndTurn();
+    while (!queue->queued.empty()) {
+      if (queue->queued.front() == "SchoolYearEnd") yearEnd->Calculate(instance);
+      queue->Resolve();
+    }
+  }
+  EXPECT_EQ(schoolYears, 12);
+  EXPECT_FALSE(school->IsActivated());
+  EXPECT_GT(hero->GetSkillLevel("Mathematics"), 0);
+  EXPECT_GT(hero->GetIntelligenceStat()->Base(), intelligence);
+  const auto errors = log.Errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace project::testing
