@@ -15,13 +15,12 @@ class GameManagers {
  public:
   template <class T>
   static std::shared_ptr<T> Find() {
-    return FindAs<T>(T::Alias);
+    return Find<T>(T::Alias);
   }
-
-  // The same for a manager known here only by its entity's alias and an interface it implements (a
-  // mechanic of a higher layer).
+  // The manager of the alias seen as I: a manager of a higher layer reached through an interface of
+  // this one (the jobs manager as the characters' IJobSearch).
   template <class I>
-  static std::shared_ptr<I> FindAs(core::TypeAlias alias) {
+  static std::shared_ptr<I> Find(core::TypeAlias alias) {
     const auto game = core::DimensionsUtility::GetDimension(core::DimensionName::Game);
     if (!game) return nullptr;
     for (const core::EntityPtr& entity : game->GetEntitiesByType(alias))

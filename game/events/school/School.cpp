@@ -169,7 +169,7 @@ void School::OnTurnEnd() {
   status->endedYearIndex = index;
   if (const std::string& eventId = SchoolYearEndEventId(); !eventId.empty()) {
     if (const auto queue = GameEventsQueueLookup::Find())
-      queue->EnqueueEventFor(eventId, e);
+      queue->EnqueueEventFor(eventId, e, {});
     else
       platform::Log::Error("No game-event queue for the school year's end event '" + eventId + "'");
   }

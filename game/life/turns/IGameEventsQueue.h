@@ -1,7 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
+#include <vector>
+
+#include "framework/entities/references/RefInfo.h"
 
 #include "game/life/ITurnBased.h"
 #include "platform/reactive/Observable.h"
@@ -9,7 +11,8 @@
 
 namespace core {
 class Entity;
-}
+using EntityPtr = std::shared_ptr<Entity>;
+}  // namespace core
 
 namespace project {
 
@@ -21,8 +24,10 @@ class IGameEventsQueue : public ITurnBased {
   virtual platform::Observable<platform::Unit> OnQueueChanged() const = 0;
   // An instance with no target, no invoker and no references, at the back of the queue.
   virtual void EnqueueEvent(const std::string& gameEventId) = 0;
-  // The same with the target held by the instance (by id), for events about a mechanic's own entity.
-  virtual void EnqueueEventFor(const std::string& gameEventId, const std::shared_ptr<core::Entity>& target) = 0;
+  // An instance about target (none for nothing), with no invoker, carrying each extra reference under
+  // its own alias for its effects to read, at the back of the queue.
+  virtual void EnqueueEventFor(const std::string& gameEventId, const core::EntityPtr& target,
+                               const std::vector<core::RefInfo>& references) = 0;
 };
 
 }  // namespace project

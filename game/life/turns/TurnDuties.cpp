@@ -33,7 +33,7 @@ TurnDuties::TurnDuties() {
   // The school lives with the game effects it runs; it is known here by its entity's alias.
   finders[TurnDuty::School] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
-    if (auto school = GameManagers::FindAs<ITurnBased>(core::TypeAlias::School)) performers.push_back(std::move(school));
+    if (auto school = GameManagers::Find<ITurnBased>(core::TypeAlias::School)) performers.push_back(std::move(school));
     return performers;
   };
   finders[TurnDuty::Hero] = Manager<Hero>();
@@ -59,7 +59,7 @@ TurnDuties::TurnDuties() {
       const auto hero = GameManagers::Find<Hero>();
       return hero ? std::dynamic_pointer_cast<IMechanic>(hero->Household(slot)) : nullptr;
     };
-  mechanicFinders[AgeMechanic::School] = [] { return GameManagers::FindAs<IMechanic>(core::TypeAlias::School); };
+  mechanicFinders[AgeMechanic::School] = [] { return GameManagers::Find<IMechanic>(core::TypeAlias::School); };
 }
 
 const std::vector<TurnDuty>& TurnDuties::EndOfTurnOrder() {

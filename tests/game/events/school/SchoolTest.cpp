@@ -192,7 +192,7 @@ TEST_F(SchoolTest, AYearEndShownLateAppliesTheYearThatEnded) {
 
   turns->EndTurn();
   ASSERT_EQ(queue->queued, (std::vector<std::string>{"SomethingElse", "SchoolYearEnd"}));
-  EXPECT_EQ(queue->targets.back().lock(), school->GetEntity());
+  EXPECT_EQ(queue->launches.back().target, school->GetEntity());
   EXPECT_EQ(school->ReservedAP(), 0) << "the year's points are spent";
   EXPECT_EQ(hero->Age(), 9);
   EXPECT_EQ(Ids(school->AvailableStudies()), std::vector<std::string>{"D"});

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "framework/entities/core/Entity.h"
 #include "game/life/turns/IGameEventsQueue.h"
 #include "platform/reactive/Subject.h"
 
@@ -22,22 +22,29 @@ class FakeEventsQueue final : public IGameEventsQueue {
   }
   bool HasCurrentInstance() const override { return !queued.empty(); }
   platform::Observable<platform::Unit> OnQueueChanged() const override { return changes.AsObservable(); }
-  void EnqueueEvent(const std::string& gameEventId) override { EnqueueEventFor(gameEventId, nullptr); }
-  void EnqueueEventFor(const std::string& gameEventId, const std::shared_ptr<core::Entity>& target) override {
+  void EnqueueEvent(const std::string& gameEventId) override {
     queued.push_back(gameEventId);
-    targets.push_back(target);
     changes.OnNext(platform::Unit{});
   }
+  void EnqueueEventFor(const std::string& gameEventId, const core::EntityPtr& target,
+                       const std::vector<core::RefInfo>& references) override {
+    launches.push_back({gameEventId, target, references});
+    EnqueueEvent(gameEventId);
+  }
   void Resolve() {
-    // A test may fill the queue by hand, without targets.
-    if (targets.size() == queued.size()) targets.erase(targets.begin());
     queued.erase(queued.begin());
     changes.OnNext(platform::Unit{});
   }
 
+  // An event queued with its target and extra references.
+  struct Launch {
+    std::string gameEventId;
+    core::EntityPtr target;
+    std::vector<core::RefInfo> references;
+  };
+
   std::vector<std::string> queued;
-  // The targets of the queued events, in step with queued for events queued through the interface.
-  std::vector<std::weak_ptr<core::Entity>> targets;
+  std::vector<Launch> launches;
 
  private:
   std::vector<std::string>* record;
