@@ -6,6 +6,7 @@
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/references/EntityIdSet.h"
 #include "framework/entities/references/EntityReferenceUtility.h"
+#include "framework/entities/references/MultiReferencesComponent.h"
 #include "game/events/buffs/Buff.h"
 #include "game/events/effects/HeroBuffsModifiers.h"
 #include "game/life/GameManagers.h"
@@ -28,7 +29,10 @@ void AppliedBuffsController::Initialize() {
 void AppliedBuffsController::OnAfterLoaded() {
   EntityController::OnAfterLoaded();
   buffs.clear();
-  const std::vector<core::EntityId> ids = core::EntityReferenceUtility::GetMultiRefs(*e, core::TypeAlias::Buff)->Items();
+  // Read without adding: a hero that never had a buff saves again as it was loaded.
+  const auto multiReferences = e->Get<core::MultiReferencesComponent>();
+  const auto recorded = multiReferences ? multiReferences->Find(core::TypeAlias::Buff) : nullptr;
+  const std::vector<core::EntityId> ids = recorded ? recorded->Items() : std::vector<core::EntityId>{};
   for (const core::EntityId& id : ids) {
     const core::EntityPtr buffEntity = core::EntityBindingsUtility::Entity(id);
     if (!buffEntity) continue;
