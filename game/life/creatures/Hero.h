@@ -11,6 +11,7 @@ class HeroActionPointsController;
 class IAppliedBuffs;
 class KarmaStat;
 class MagicWorldDiscoveredComponent;
+class RelationsController;
 class SexComponent;
 
 // The player's character, one per game.
@@ -53,6 +54,7 @@ class Hero final : public Character {
   const std::shared_ptr<HeroActionPointsController>& ActionPoints() const { return actionPoints; }
   // From prime initialization on; nothing while the buffs are not in the game.
   const std::shared_ptr<IAppliedBuffs>& AppliedBuffs() const { return appliedBuffs; }
+  const std::shared_ptr<RelationsController>& Relations() const { return relations; }
 
   const std::shared_ptr<KarmaStat>& GetKarmaStat() const { return karmaStat; }
 
@@ -60,13 +62,14 @@ class Hero final : public Character {
   // A hero saved dead dies again once the session is in the game (at once when it already is), so the
   // game ends again; its health was dead already, so the death is not reported twice.
   void OnBeforeLoaded() override;
-  // The character's steps, then the action points are got or made.
+  // The character's steps, then the relations and the action points are got or made.
   void PrimeInitialization() override;
 
  private:
   std::shared_ptr<KarmaStat> karmaStat;
   std::shared_ptr<SexComponent> sexComponent;
   std::shared_ptr<MagicWorldDiscoveredComponent> magicWorldDiscoveredComponent;
+  std::shared_ptr<RelationsController> relations;
   std::shared_ptr<HeroActionPointsController> actionPoints;
   std::shared_ptr<IAppliedBuffs> appliedBuffs;
 };
