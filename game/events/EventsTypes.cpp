@@ -4,6 +4,7 @@
 #include "game/events/buffs/BuffsTypes.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/GameEffectResult.h"
+#include "game/events/effects/GameEffectsById.h"
 #include "game/events/effects/stat/StatGameEffect.h"
 #include "game/events/effects/stat/StudyStatGameEffect.h"
 #include "game/events/effects/stat/VampireStatGameEffect.h"
@@ -85,6 +86,7 @@ void UseEventsTypes() {
   platform::AssetTypes::AddRegistrar(&RegisterEventsAssetTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterEventsBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterBuffsBuilders);
+  GameEffectsById::Install();
 }
 
 }  // namespace project
