@@ -4,10 +4,11 @@
 #include "game/events/buffs/BuffsTypes.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/GameEffectResult.h"
+#include "game/events/effects/GameEffectsById.h"
 #include "game/events/effects/stat/StatGameEffect.h"
 #include "game/events/effects/stat/StudyStatGameEffect.h"
 #include "game/events/effects/stat/VampireStatGameEffect.h"
-#include "game/events/records/DesignerKinds.h"
+#include "game/life/records/DesignerKinds.h"
 #include "game/events/restrictions/prerequisites/StatPrerequisite.h"
 #include "game/events/restrictions/prerequisites/SkillPrerequisite.h"
 #include "game/events/restrictions/prerequisites/RomanceAndFriendshipPrerequisite.h"
@@ -26,9 +27,9 @@
 #include "game/events/effects/GameEffectModifiersComponent.h"
 #include "game/events/effects/GameEffectModifiersComponentBuilder.h"
 #include "framework/entities/core/ComponentBuilderKinds.h"
-#include "game/events/records/RecordSlot.h"
 #include "game/events/households/HouseholdTypes.h"
 #include "game/events/school/SchoolTypes.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/life/LifeTypes.h"
 #include "platform/engine/assets/AssetTypes.h"
 
@@ -36,17 +37,9 @@ namespace project {
 
 namespace {
 
-// A shared record is an asset of its family's type; the file holds the record with its kind.
-template <class T>
-void AddSharedRecords(platform::AssetTypes& types) {
-  types.Add(platform::TypeNameOf<T>(), [](const platform::AssetSource& source) -> std::shared_ptr<platform::EngineObject> {
-    return RecordSlot<T>::ReadFile(source.Json(), source.Origin());
-  });
-}
-
 void RegisterEventsAssetTypes(platform::AssetTypes& types) {
-  AddSharedRecords<GameEffect>(types);
-  AddSharedRecords<Prerequisite>(types);
+  RecordSlot<GameEffect>::AddAssetType(types);
+  RecordSlot<Prerequisite>::AddAssetType(types);
 }
 
 void RegisterEventsBuilders(core::ComponentBuilderKinds& kinds) {
@@ -100,6 +93,7 @@ void UseEventsTypes() {
   core::TypeUtilities::AddRegistrar(&RegisterSchoolTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterSchoolBuilders);
   DesignerKinds::AddRegistrar(&RegisterSchoolKinds);
+  GameEffectsById::Install();
 }
 
 }  // namespace project

@@ -3,6 +3,7 @@
 #include "framework/entities/core/ComponentBuilderKinds.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/services/ServiceTypes.h"
+#include "platform/engine/assets/AssetTypes.h"
 #include "game/life/creatures/AgeComponentBuilder.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterNameComponent.h"
@@ -28,6 +29,9 @@
 #include "game/life/creatures/TenureComponent.h"
 #include "game/life/creatures/TenureComponentBuilder.h"
 #include "game/life/economy/EconomyTypes.h"
+#include "game/life/generation/GenerationTypes.h"
+#include "game/life/records/DesignerKinds.h"
+#include "game/life/relations/RelationsTypes.h"
 #include "game/life/races/AllAvatarsComponent.h"
 #include "game/life/races/AllAvatarsComponentBuilder.h"
 #include "game/life/races/Avatars.h"
@@ -176,6 +180,12 @@ void UseLifeTypes() {
   core::ComponentBuilderKinds::AddRegistrar(&RegisterLifeBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterEconomyBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterTurnBuilders);
+  core::TypeUtilities::AddRegistrar(&RegisterRelationsTypes);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterRelationsBuilders);
+  core::TypeUtilities::AddRegistrar(&RegisterGenerationTypes);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterGenerationBuilders);
+  DesignerKinds::AddRegistrar(&RegisterGenerationKinds);
+  platform::AssetTypes::AddRegistrar(&RegisterGenerationAssetTypes);
 }
 
 }  // namespace project

@@ -8,7 +8,7 @@
 #include "framework/entities/core/Entity.h"
 #include "framework/foundation/registry/TypeAlias.h"
 #include "game/events/effects/GameEffectResult.h"
-#include "game/events/records/DesignerRecord.h"
+#include "game/life/records/DesignerRecord.h"
 #include "platform/engine/assets/DataAsset.h"
 
 namespace project {

@@ -4,7 +4,7 @@
 
 #include "framework/entities/core/Component.h"
 #include "game/events/effects/GameEffect.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "platform/core/JsonFields.h"
 
 namespace project {

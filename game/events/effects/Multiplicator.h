@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/restrictions/Restriction.h"
 #include "platform/core/JsonFields.h"
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "framework/entities/core/Entity.h"
-#include "game/events/records/DesignerRecord.h"
+#include "game/life/records/DesignerRecord.h"
 #include "game/events/restrictions/RestrictionId.h"
 #include "game/events/restrictions/TypedPrerequisite.h"
 

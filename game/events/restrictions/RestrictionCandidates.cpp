@@ -2,8 +2,9 @@
 
 #include <map>
 
-#include "framework/entities/dimensions/Dimension.h"
-#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "game/life/creatures/HeroEntity.h"
+#include "game/life/creatures/Npc.h"
+#include "game/life/relations/RelationsController.h"
 
 namespace project {
 
@@ -12,6 +13,16 @@ namespace {
 std::map<core::TypeAlias, RestrictionCandidates::Source>& Sources() {
   static std::map<core::TypeAlias, RestrictionCandidates::Source> sources;
   return sources;
+}
+
+// The hero's living characters, in the relations' order.
+std::vector<core::EntityPtr> HeroAliveNpcs() {
+  std::vector<core::EntityPtr> npcs;
+  const auto hero = HeroEntity::Find();
+  const auto relations = hero ? hero->GetExisting<RelationsController>() : nullptr;
+  if (!relations) return npcs;
+  for (const auto& npc : relations->GetAliveNpcs()) npcs.push_back(npc->GetEntity());
+  return npcs;
 }
 
 }  // namespace
@@ -27,7 +38,11 @@ std::optional<std::vector<core::EntityPtr>> RestrictionCandidates::Of(core::Type
       if (auto found = Hero()) hero.push_back(std::move(found));
       return hero;
     }
-    case core::TypeAlias::Npc:
+    case core::TypeAlias::Npc: {
+      const auto found = Sources().find(alias);
+      if (found != Sources().end() && found->second) return found->second();
+      return HeroAliveNpcs();
+    }
     case core::TypeAlias::Item:
     case core::TypeAlias::Pet: {
       const auto found = Sources().find(alias);
@@ -39,11 +54,6 @@ std::optional<std::vector<core::EntityPtr>> RestrictionCandidates::Of(core::Type
   }
 }
 
-core::EntityPtr RestrictionCandidates::Hero() {
-  const auto game = core::DimensionsUtility::GetDimension(core::DimensionName::Game);
-  if (!game) return nullptr;
-  const auto heroes = game->GetEntitiesByType(core::TypeAlias::Hero);
-  return heroes.empty() ? nullptr : heroes.front();
-}
+core::EntityPtr RestrictionCandidates::Hero() { return HeroEntity::Find(); }
 
 }  // namespace project

@@ -9,10 +9,10 @@
 
 namespace project {
 
-// The entities a restriction on an alias chooses among: the hero alone for Hero; for Npc, Item and Pet
-// the source the owning mechanic installs (the hero's living characters in the relations' order, the
-// items of the hero's inventory, the hero's living pets), none while it has not. Nothing at all for
-// any other alias.
+// The entities a restriction on an alias chooses among: the hero alone for Hero; for Npc the hero's
+// living characters in the relations' order; for Item and Pet the source the owning mechanic installs
+// (the items of the hero's inventory, the hero's living pets), none while it has not. An installed
+// source replaces the relations for Npc. Nothing at all for any other alias.
 class RestrictionCandidates {
  public:
   using Source = std::function<std::vector<core::EntityPtr>()>;

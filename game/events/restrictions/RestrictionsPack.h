@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "framework/entities/core/Entity.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/restrictions/Restriction.h"
 #include "platform/core/JsonFields.h"
 

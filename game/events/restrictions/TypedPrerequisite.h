@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionType.h"
 #include "platform/core/JsonFields.h"

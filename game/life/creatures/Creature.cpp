@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/messages/EcsDisposableExtensions.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
@@ -19,6 +20,13 @@
 #include "game/life/creatures/IntelligenceStat.h"
 #include "game/life/creatures/LuckStat.h"
 #include "game/life/creatures/ManaStat.h"
+#include "game/life/creatures/HeroEntity.h"
+#include "game/life/generation/GenerationStrategiesSettings.h"
+#include "game/life/generation/InvokerComponent.h"
+#include "game/life/relations/Relation.h"
+#include "game/life/relations/RelationsController.h"
+#include "game/life/turns/GameEffectsByIdLookup.h"
+#include "game/life/turns/TurnSettings.h"
 #include "game/life/races/Avatars.h"
 #include "game/life/races/AvatarsInfoComponent.h"
 #include "game/life/races/AvatarsManager.h"
@@ -38,6 +46,11 @@ const SurnamePair noSurnamePair;
 
 void Creature::SetEntity(const core::EntityPtr& entity) {
   MainController::SetEntity(entity);
+  if (FirstTimeInitialization())
+    if (const auto generation = entity->GetShared<GenerationStrategiesSettings>()) {
+      const auto invoker = entity->Get<InvokerComponent>();
+      generation->GenerateComponents(*entity, invoker ? core::EntityBindingsUtility::Entity(invoker->invoker) : nullptr);
+    }
   happinessStat = entity->GetOrAdd<HappinessStat>();
   healthStat = entity->GetOrAdd<HealthStat>();
   intelligenceStat = entity->GetOrAdd<IntelligenceStat>();
@@ -112,6 +125,18 @@ std::string Creature::SexOrientationName() const {
 }
 
 float Creature::Luck() const { return luckStat ? static_cast<float>(luckStat->Current()) : 0.0f; }
+
+std::shared_ptr<Relation> Creature::RelationToHero() const {
+  const auto hero = HeroEntity::Find();
+  const auto relations = hero ? hero->GetExisting<RelationsController>() : nullptr;
+  return relations ? relations->GetRelation(*this) : nullptr;
+}
+
+void Creature::OnCreated() {
+  const auto turnSettings = e->GetShared<TurnSettings>();
+  if (!turnSettings) return;
+  for (const std::string& effectId : turnSettings->onCreatedGameEffects) GameEffectsByIdLookup::Calculate(effectId, e);
+}
 
 CharacterStatus Creature::Status() const { return characterStatusComponent->status; }
 

@@ -31,6 +31,7 @@ class LuckStat;
 class ManaStat;
 class Race;
 class RaceComponent;
+class Relation;
 class SexOrientationComponent;
 class SkillsProfileComponent;
 
@@ -39,7 +40,8 @@ class SkillsProfileComponent;
 // duties. Once dead, a creature stays dead.
 class Creature : public core::MainController, public ITurnBased {
  public:
-  // Caches the creature's components, adding those it always has.
+  // On a new entity first runs its blueprint's generation steps (with the entity of its invoker
+  // component, if any); then caches the creature's components, adding those it always has.
   void SetEntity(const core::EntityPtr& entity) override;
 
   // Names.
@@ -77,6 +79,12 @@ class Creature : public core::MainController, public ITurnBased {
   std::string SexOrientationName() const;
   // 0 for a creature whose blueprint has no luck.
   float Luck() const;
+
+  // The hero's relation kind for this creature; nothing when it stands in none.
+  std::shared_ptr<Relation> RelationToHero() const;
+  // Calculates the blueprint's on-created game effects with this creature as invoker; relations call
+  // it once, right after generating a related character.
+  void OnCreated();
 
   CharacterStatus Status() const;
   // A new value is stored; Dead runs Die; then the status change is announced. The same value does nothing.

@@ -18,8 +18,12 @@
 #include "game/life/creatures/KarmaStat.h"
 #include "game/life/economy/ActionPointsStat.h"
 #include "game/life/turns/TurnSettings.h"
+#include "game/life/GameManagers.h"
 #include "game/life/economy/HeroActionPointsController.h"
 #include "game/life/economy/MoneyStat.h"
+#include "game/life/relations/Relation.h"
+#include "game/life/relations/RelationsController.h"
+#include "game/life/relations/RelationsManager.h"
 #include "game/life/world/MagicWorldDiscoveredComponent.h"
 #include "platform/analytics/Analytics.h"
 #include "game/life/social/SexComponent.h"
@@ -38,6 +42,7 @@ void Hero::SetEntity(const core::EntityPtr& entity) {
 
 void Hero::PrimeInitialization() {
   Character::PrimeInitialization();
+  relations = e->GetOrCreate<RelationsController>();
   actionPoints = e->GetOrCreate<HeroActionPointsController>();
   // The buffs' controller class is registered by the game events' layer, when it is in the game.
   if (core::TypeUtilities::GetTypeForAlias(core::TypeAlias::AppliedBuffsController))
@@ -112,13 +117,19 @@ void Hero::Initialize() {
 
 void Hero::HaveSexWith(core::Entity& partner) {
   sexComponent->HaveSexWith(partner);
-  const bool isCharacter = partner.Type() != core::TypeAlias::None &&
-                           std::dynamic_pointer_cast<Character>(core::EntityBindingsUtility::MainController(partner));
-  if (!isCharacter) {
+  const auto character = partner.Type() == core::TypeAlias::None
+                             ? nullptr
+                             : std::dynamic_pointer_cast<Character>(core::EntityBindingsUtility::MainController(partner));
+  if (!character) {
     platform::Log::Error("Something went wrong");
     return;
   }
-  // Relations of an adulterable kind (consorts) come with the relations; until then nobody is cheated on.
+  const auto partnerRelation = relations->GetRelation(*character);
+  const auto catalogue = GameManagers::Find<RelationsManager>();
+  if (catalogue && !(partnerRelation && partnerRelation->IsAdulterable()))
+    for (const auto& relation : catalogue->AllRelations())
+      if (relation->IsAdulterable())
+        for (const auto& cheatedOn : relations->GetCharacters(relation->Id())) sexComponent->AdultereTo(*cheatedOn->GetEntity());
   core::EcsReactiveExtensions::PublishChanged(sexComponent, *e);
 }
 

@@ -15,6 +15,7 @@ class HouseholdIdsComponent;
 class IAppliedBuffs;
 class KarmaStat;
 class MagicWorldDiscoveredComponent;
+class RelationsController;
 class SexComponent;
 
 // The player's character, one per game.
@@ -69,6 +70,7 @@ class Hero final : public Character {
   const std::shared_ptr<HeroActionPointsController>& ActionPoints() const { return actionPoints; }
   // From prime initialization on; nothing while the buffs are not in the game.
   const std::shared_ptr<IAppliedBuffs>& AppliedBuffs() const { return appliedBuffs; }
+  const std::shared_ptr<RelationsController>& Relations() const { return relations; }
 
   const std::shared_ptr<KarmaStat>& GetKarmaStat() const { return karmaStat; }
 
@@ -76,7 +78,7 @@ class Hero final : public Character {
   // A hero saved dead dies again once the session is in the game (at once when it already is), so the
   // game ends again; its health was dead already, so the death is not reported twice.
   void OnBeforeLoaded() override;
-  // The character's steps, then the action points are got or made.
+  // The character's steps, then the relations and the action points are got or made.
   void PrimeInitialization() override;
   // A new hero makes its households from the blueprints its HouseholdIdsComponent names, each owned
   // by the hero and held under its slot, and initializes them.
@@ -87,6 +89,7 @@ class Hero final : public Character {
   std::shared_ptr<HouseholdIdsComponent> householdIdsComponent;
   std::shared_ptr<SexComponent> sexComponent;
   std::shared_ptr<MagicWorldDiscoveredComponent> magicWorldDiscoveredComponent;
+  std::shared_ptr<RelationsController> relations;
   std::shared_ptr<HeroActionPointsController> actionPoints;
   std::shared_ptr<IAppliedBuffs> appliedBuffs;
 };

@@ -8,7 +8,7 @@
 
 #include "framework/entities/controllers/ECF.h"
 #include "framework/ui/text/RichTextHelper.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/restrictions/RestrictionCandidates.h"
 #include "game/events/restrictions/RestrictingEvents.h"
 #include "game/events/effects/HeroBuffsModifiers.h"

@@ -11,7 +11,7 @@
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/stat/StatGameEffect.h"
 #include "game/events/restrictions/Prerequisite.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/validation/ContentValidator.h"
 #include "tests/framework/services/AssetWorld.h"
 

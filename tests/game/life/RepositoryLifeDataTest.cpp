@@ -18,6 +18,11 @@
 #include "game/life/creatures/HealthStat.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/creatures/Npc.h"
+#include "game/life/GameManagers.h"
+#include "game/life/generation/HeroCreation.h"
+#include "game/life/relations/Relation.h"
+#include "game/life/relations/RelationsController.h"
+#include "game/life/relations/RelationsManager.h"
 #include "game/life/races/Avatars.h"
 #include "game/life/races/AvatarsComponent.h"
 #include "game/life/races/AvatarsInfoComponent.h"
@@ -281,6 +286,50 @@ TEST_F(RepositoryLifeDataTest, TheHeroLivesYearsOfTheGameWithItsActionPointsMone
   const auto loaded = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
   EXPECT_EQ(loaded->GetEntitiesByType(core::TypeAlias::TurnsManager).at(0)->Get<TurnComponent>()->currentTurn, 6);
   core::RunningSession::SetControllerSource(nullptr);
+  const auto errors = log.Errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RepositoryLifeDataTest, ANewHeroGetsParentsAndAFriendGeneratedFromTheData) {
+  for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager", "SkillsManager",
+                               "RelationsManager", "CreaturesManager"})
+    ASSERT_NE(Manager<core::MainController>(id), nullptr) << id;
+  const auto relations = GameManagers::Find<RelationsManager>();
+  ASSERT_EQ(relations->AllRelations().size(), 5u);
+  EXPECT_EQ(relations->GetRelation("Spouse")->Name(Gender::Female), "Wife");
+  EXPECT_TRUE(relations->GetRelation("Spouse")->IsConsort());
+
+  const auto hero = HeroCreation::Create(Gender::Male, "Tim");
+  ASSERT_NE(hero, nullptr);
+  EXPECT_EQ(hero->Name(), "Tim");
+  EXPECT_FALSE(hero->Surname().empty());
+  EXPECT_EQ(hero->GetEntity()->Get<AvatarsInfoComponent>()->AvatarId(), "HumanMaleAvatars");
+  const auto relatives = hero->Relations()->GetAliveNpcs();
+  ASSERT_EQ(relatives.size(), 3u);
+  const std::vector<std::string> kinds = {"Mother", "Father", "Friend"};
+  for (std::size_t i = 0; i < relatives.size(); ++i) {
+    const auto& relative = relatives[i];
+    EXPECT_EQ(relative->RelationToHero()->Id(), kinds[i]);
+    EXPECT_FALSE(relative->Name().empty()) << kinds[i];
+    EXPECT_FALSE(relative->GetEntity()->Get<AvatarsInfoComponent>()->AvatarId().empty()) << kinds[i];
+    EXPECT_NE(relative->GetBodyType(), nullptr) << kinds[i];
+    EXPECT_FALSE(relative->Hobbies().empty()) << kinds[i];
+    EXPECT_GE(relative->Luck(), 2.0f);
+    EXPECT_LE(relative->Luck(), 8.0f);
+  }
+  EXPECT_EQ(relatives[0]->GetGender(), Gender::Female);
+  EXPECT_EQ(relatives[1]->GetGender(), Gender::Male);
+  // The parents carry the hero's family name; their ages are drawn in the designers' ranges.
+  EXPECT_EQ(relatives[0]->GetSurnamePair(), hero->GetSurnamePair());
+  EXPECT_EQ(relatives[1]->Surname(), hero->Surname());
+  EXPECT_GE(relatives[0]->Age(), 20);
+  EXPECT_LE(relatives[1]->Age(), 40);
+  EXPECT_LE(relatives[2]->Age(), 1);
+
+  const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
+  game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+  core::Dimension::SetCurrent(game);
+  EXPECT_EQ(core::BinarySerializerRuntime::GetBytes({game.get()}), saved);
   const auto errors = log.Errors();
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

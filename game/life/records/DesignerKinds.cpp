@@ -1,4 +1,4 @@
-#include "game/events/records/DesignerKinds.h"
+#include "game/life/records/DesignerKinds.h"
 
 #include <algorithm>
 #include <vector>
