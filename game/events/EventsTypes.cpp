@@ -19,6 +19,8 @@
 #include "game/events/restrictions/prerequisites/SexPrerequisite.h"
 #include "game/events/restrictions/prerequisites/AdulteryPrerequisite.h"
 #include "game/events/restrictions/prerequisites/EmploymentTermPrerequisite.h"
+#include "game/events/restrictions/prerequisites/MagicWorldDiscoveredPrerequisite.h"
+#include "game/events/restrictions/prerequisites/RelationPrerequisite.h"
 #include "game/events/restrictions/Restriction.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/events/restrictions/RestrictionsSettingsBuilder.h"
@@ -77,6 +79,8 @@ void RegisterEventsKinds(DesignerKinds& kinds) {
   kinds.Add<SexPrerequisite>("SexPrerequisite");
   kinds.Add<AdulteryPrerequisite>("AdulteryPrerequisite");
   kinds.Add<EmploymentTermPrerequisite>("EmploymentTermPrerequisite");
+  kinds.Add<RelationPrerequisite>("RelationPrerequisite");
+  kinds.Add<MagicWorldDiscoveredPrerequisite>("MagicWorldDiscoveredPrerequisite");
 }
 
 void UseEventsTypes() {

@@ -8,6 +8,12 @@
 #include "game/events/school/StudySettings.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
+#include "game/events/validation/BlueprintIds.h"
+#include "game/life/generation/CreaturesBuildersComponent.h"
+#include "game/life/generation/GenerationStrategiesSettings.h"
+#include "game/life/generation/NameListsComponent.h"
+#include "game/life/relations/AllRelationsSettings.h"
+#include "game/life/relations/RelationsGenerationSettings.h"
 #include "platform/core/LogCapture.h"
 
 namespace project {
@@ -44,6 +50,34 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
           CheckRecord(*effects->gameEffects[i], at, problems);
       }
     }
+    if (const auto generation = std::dynamic_pointer_cast<GenerationStrategiesSettings>(component)) {
+      for (std::size_t i = 0; i < generation->strategies.size(); ++i) {
+        const std::string at = where + " GenerationStrategiesSettings.strategies[" + std::to_string(i) + "]";
+        if (!generation->strategies[i])
+          problems.push_back(at + ": the step did not read");
+        else
+          CheckRecord(*generation->strategies[i], at, problems);
+      }
+    }
+    if (const auto relatives = std::dynamic_pointer_cast<RelationsGenerationSettings>(component)) {
+      for (std::size_t i = 0; i < relatives->relations.size(); ++i) {
+        const RelationInfo& info = relatives->relations[i];
+        const std::string at = where + " RelationsGenerationSettings.relations[" + std::to_string(i) + "]: ";
+        if (std::string problem = BlueprintIds::TypeProblem(info.characterId, core::TypeAlias::None, ""); !problem.empty())
+          problems.push_back(at + problem);
+        if (std::string problem = BlueprintIds::TypeProblem(info.relationId, core::TypeAlias::Relation, "relation kind"); !problem.empty())
+          problems.push_back(at + problem);
+      }
+    }
+    if (const auto catalogue = std::dynamic_pointer_cast<AllRelationsSettings>(component))
+      BlueprintIds::CheckTypes(catalogue->relationIds, core::TypeAlias::Relation, "relation kind", where + " AllRelationsSettings.relationIds", problems);
+    if (const auto names = std::dynamic_pointer_cast<NameListsComponent>(component))
+      for (std::size_t i = 0; i < names->namesListsContainers.size(); ++i)
+        BlueprintIds::CheckTypes(names->namesListsContainers[i].raceIds, core::TypeAlias::Race, "race",
+                                 where + " NameListsComponent.namesListsContainers[" + std::to_string(i) + "].raceIds", problems);
+    if (const auto creatures = std::dynamic_pointer_cast<CreaturesBuildersComponent>(component))
+      if (std::string problem = BlueprintIds::TypeProblem(creatures->heroId, core::TypeAlias::Hero, "hero's blueprint"); !problem.empty())
+        problems.push_back(where + " CreaturesBuildersComponent.heroId: " + problem);
     if (const auto settings = std::dynamic_pointer_cast<RestrictionsSettings>(component)) {
       std::vector<std::string> own;
       settings->restrictions.CheckData(own);

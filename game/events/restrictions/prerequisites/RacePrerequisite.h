@@ -12,6 +12,8 @@ namespace project {
 class RacePrerequisite final : public Prerequisite {
  public:
   bool IsAcceptable(core::Entity& target) override;
+  // Every id is a race's blueprint.
+  void CheckData(std::vector<std::string>& problems) const override;
 
   std::vector<std::string> raceIds;
 

@@ -12,6 +12,8 @@ namespace project {
 class SkillPrerequisite final : public Prerequisite {
  public:
   bool IsAcceptable(core::Entity& target) override;
+  // The id is a skill's blueprint.
+  void CheckData(std::vector<std::string>& problems) const override;
 
   std::string skillId;
   std::int32_t minLevel = 1;

@@ -38,10 +38,10 @@ template <class T>
 void RandomGenStrategy<T>::CheckData(std::vector<std::string>& problems) const {
   long long total = 0;
   for (const WeightedSubject<T>& each : probabilities) {
-    if (each.probability < 0) problems.push_back("a negative weight in " + Kind());
+    if (each.probability < 0) problems.push_back("a negative weight " + std::to_string(each.probability));
     total += each.probability;
   }
-  if (total <= 0) problems.push_back(Kind() + " has no positive weight");
+  if (total <= 0) problems.push_back("the weights do not sum above 0");
 }
 
 }  // namespace project

@@ -6,6 +6,7 @@
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/Restriction.h"
 #include "game/events/restrictions/prerequisites/StatPrerequisite.h"
+#include "game/life/relations/RelationsController.h"
 #include "game/life/creatures/GenderComponent.h"
 #include "game/life/creatures/HealthStat.h"
 #include "game/life/creatures/LuckStat.h"
@@ -23,7 +24,18 @@ namespace {
 
 using nlohmann::json;
 
-class PrerequisiteTest : public EventsWorld {};
+class PrerequisiteTest : public EventsWorld {
+ protected:
+  // Two relation kinds, a friend's (Pal) and a family one (Kin), in the running game's catalogue.
+  void AddRelationKinds() {
+    for (const auto& [id, type] : std::vector<std::pair<std::string, int>>{{"Pal", 2}, {"Kin", 1}})
+      AddBlueprint(id, json::array({{{"component", "TypeComponent"}, {"value", {{"alias", 10012}}}},
+                                    {{"component", "RelationSettings"}, {"value", {{"relationType", type}}}}}));
+    AddBlueprint("Relations", json::array({{{"component", "TypeComponent"}, {"value", {{"alias", 10011}}}},
+                                           {{"component", "AllRelationsSettings"}, {"value", {{"relationIds", {"Pal", "Kin"}}}}}}));
+    core::ECF::CreateWithEntityBuilder("Relations", game)->Initialize();
+  }
+};
 
 // Each kind against a character that passes and one that fails, in both modes and inverted: a Show
 // prerequisite counts in both modes, a Block one only in full mode; isNot turns the answer over.
@@ -50,6 +62,8 @@ TEST_F(PrerequisiteTest, EveryKindInBothModesAndInverted) {
   yes.GetOrAddCreated<FriendshipStat>()->SetBase(40);
   no.GetOrAddCreated<RomanceStat>()->SetBase(90);
   hero->HaveSexWith(yes);
+  AddRelationKinds();
+  hero->Relations()->SetRelation(*passing, "Pal");
 
   const json kinds[] = {
       {{"kind", "StatPrerequisite"}, {"targetStatAlias", 20024}, {"restrictMin", true}, {"min", 80}},
@@ -61,6 +75,8 @@ TEST_F(PrerequisiteTest, EveryKindInBothModesAndInverted) {
       {{"kind", "SexOrientationPrerequisite"}, {"sexOrientation", 2}},
       {{"kind", "SexPrerequisite"}},
       {{"kind", "EmploymentTermPrerequisite"}, {"min", 1}, {"max", 5}},
+      {{"kind", "RelationPrerequisite"}, {"restrictionType", 0}, {"relationType", 3}},
+      {{"kind", "RelationPrerequisite"}, {"restrictionType", 1}, {"relationIds", {"Kin", "Pal"}}},
   };
   failing->GetHealthStat()->SetBase(79);
   for (const json& kind : kinds) {
@@ -90,6 +106,33 @@ TEST_F(PrerequisiteTest, AdulteryAndMissingComponentsAreAddedWithDefaults) {
   auto race = Record<Prerequisite>({{"kind", "RacePrerequisite"}, {"raceIds", {""}}});
   EXPECT_TRUE(race->IsAcceptable(*npc->GetEntity()));
   EXPECT_NE(npc->GetEntity()->Get<RaceComponent>(), nullptr);
+}
+
+TEST_F(PrerequisiteTest, RelationsReadTheHerosRegistryAndTheMagicWorldTheHerosDiscovery) {
+  const auto npc = Made<Npc>("Friend");
+  const auto magic = Record<Prerequisite>({{"kind", "MagicWorldDiscoveredPrerequisite"}, {"isDiscovered", true}});
+  const auto mundane = Record<Prerequisite>({{"kind", "MagicWorldDiscoveredPrerequisite"}, {"isDiscovered", false}});
+  const auto family = Record<Prerequisite>({{"kind", "RelationPrerequisite"}, {"restrictionType", 0}, {"relationType", 1}});
+  const auto unknownRule = Record<Prerequisite>({{"kind", "RelationPrerequisite"}, {"restrictionType", 7}});
+  // Without a hero nothing about it is met, except a rule the code does not know.
+  EXPECT_FALSE(magic->IsAcceptable(*npc->GetEntity()));
+  EXPECT_FALSE(mundane->IsAcceptable(*npc->GetEntity()));
+  EXPECT_FALSE(family->IsAcceptable(*npc->GetEntity()));
+  EXPECT_TRUE(unknownRule->IsAcceptable(*npc->GetEntity()));
+
+  const auto hero = Made<Hero>("Hero");
+  AddRelationKinds();
+  hero->Relations()->SetRelation(*npc, "Kin");
+  EXPECT_TRUE(family->IsAcceptable(*npc->GetEntity()));
+  // The hero stands in no relation to itself.
+  EXPECT_FALSE(family->IsAcceptable(*hero->GetEntity()));
+  // The discovery is the hero's, whoever the target.
+  EXPECT_TRUE(mundane->IsAcceptable(*npc->GetEntity()));
+  hero->DiscoverMagicWorld(true);
+  EXPECT_TRUE(magic->IsAcceptable(*npc->GetEntity()));
+  EXPECT_TRUE(magic->IsAcceptable(*hero->GetEntity()));
+  EXPECT_FALSE(mundane->IsAcceptable(*npc->GetEntity()));
+  EXPECT_TRUE(log.Errors().empty());
 }
 
 TEST_F(PrerequisiteTest, StatBoundsRelativeToTheHero) {

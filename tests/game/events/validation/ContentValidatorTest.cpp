@@ -43,6 +43,17 @@ TEST_F(ContentValidatorTest, EachRuleRejectsItsBrokenFixture) {
                                      {"typedPrerequisites", json::array({{{"prerequisite", {{"kind", "RomanceAndFriendshipPrerequisite"}, {"min", 9}}}}, {{"type", 1}}})}}),
             (Problems{"X (HeroRestriction): typedPrerequisites[0]: min 9 above max 0", "X (HeroRestriction): typedPrerequisites[1] has no prerequisite"}));
   EXPECT_TRUE(ProblemsOf<GameEffect>({{"kind", "StatGameEffect"}, {"statAlias", 20024}, {"probability", 0}}).empty());
+  // Ids that lead nowhere, or to a blueprint of another kind ("Friend" is a character).
+  EXPECT_EQ(ProblemsOf<Prerequisite>({{"kind", "RacePrerequisite"}, {"raceIds", {"Friend", "Ghost"}}}),
+            (Problems{"X (RacePrerequisite): raceIds[0]: 'Friend' is no race", "X (RacePrerequisite): raceIds[1]: no blueprint 'Ghost'"}));
+  EXPECT_EQ(ProblemsOf<Prerequisite>({{"kind", "SkillPrerequisite"}, {"skillId", "Ghost"}}),
+            (Problems{"X (SkillPrerequisite): skillId: no blueprint 'Ghost'"}));
+  EXPECT_EQ(ProblemsOf<Prerequisite>({{"kind", "RelationPrerequisite"}, {"restrictionType", 1}, {"relationIds", {"Friend"}}}),
+            (Problems{"X (RelationPrerequisite): relationIds[0]: 'Friend' is no relation kind"}));
+  EXPECT_EQ(ProblemsOf<Prerequisite>({{"kind", "RelationPrerequisite"}, {"restrictionType", 1}}),
+            (Problems{"X (RelationPrerequisite): no relationIds"}));
+  EXPECT_EQ(ProblemsOf<Prerequisite>({{"kind", "RelationPrerequisite"}, {"restrictionType", 0}}),
+            (Problems{"X (RelationPrerequisite): relationType None matches no relation"}));
 
   EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "GameEffectsComponent"},
                                               {"value", {{"gameEffects", json::array({{{"kind", "Nothing"}}, {{"kind", "StatGameEffect"}, {"statAlias", 20024}, {"probability", -1}}})}}}}})),
@@ -52,6 +63,40 @@ TEST_F(ContentValidatorTest, EachRuleRejectsItsBrokenFixture) {
                                               {"value", {{"restrictions", {{"restrictByGameEvent", true}, {"minTurnsSinceRestrictingGameEventOccured", 3}}}}}}})),
             (Problems{"Checked RestrictionsSettings.restrictions.the turn window's minimum is above its maximum",
                       "Checked RestrictionsSettings.restrictions.the turn window names no game event"}));
+
+  EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "GenerationStrategiesSettings"},
+                                              {"value", {{"strategies", json::parse(R"([
+      {"kind": "Nothing"},
+      {"kind": "GenderGenStrategy", "probabilities": [{"subject": 1, "probability": -1}]},
+      {"kind": "SexOrientationGenStrategy", "probabilities": [{"subject": 1, "probability": 0}]},
+      {"kind": "SexOrientationGenStrategy", "probabilities": [{"subject": 1, "probability": 0}, {"subject": 2, "probability": 1}]},
+      {"kind": "HobbiesGenStrategy", "minHobbies": 3, "maxHobbies": 1},
+      {"kind": "StatGenStrategy", "targetStatAlias": 20004, "baseRule": 1, "minimalBase": 5, "maximalBase": 1},
+      {"kind": "StatGenStrategyOld", "targetStatAlias": 20024, "setMin": true, "min": 5, "setMax": true, "max": 1}
+    ])")}}}}})),
+            (Problems{"Checked GenerationStrategiesSettings.strategies[0]: the step did not read",
+                      "Checked GenerationStrategiesSettings.strategies[1] (GenderGenStrategy): a negative weight -1",
+                      "Checked GenerationStrategiesSettings.strategies[1] (GenderGenStrategy): the weights do not sum above 0",
+                      "Checked GenerationStrategiesSettings.strategies[2] (SexOrientationGenStrategy): the weights do not sum above 0",
+                      "Checked GenerationStrategiesSettings.strategies[4] (HobbiesGenStrategy): minHobbies above maxHobbies",
+                      "Checked GenerationStrategiesSettings.strategies[5] (StatGenStrategy): targetStatAlias 20004 is no float or int stat",
+                      "Checked GenerationStrategiesSettings.strategies[5] (StatGenStrategy): minimalBase above maximalBase",
+                      "Checked GenerationStrategiesSettings.strategies[6] (StatGenStrategyOld): min above max"}));
+
+  // Ids that lead nowhere, or to a blueprint of another kind ("Friend" is a character, not a relation kind).
+  EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "RelationsGenerationSettings"},
+                                              {"value", {{"relations", json::array({{{"characterId", "Nobody"}, {"relationId", "Friend"}},
+                                                                                    {{"characterId", "Friend"}, {"relationId", "Friend"}}})}}}},
+                                             {{"component", "AllRelationsSettings"}, {"value", {{"relationIds", {"Ghost"}}}}},
+                                             {{"component", "CreaturesBuildersComponent"}, {"value", {{"heroId", "Friend"}}}},
+                                             {{"component", "NameListsComponent"}, {"value", {{"namesListsContainers", {{{"raceIds", {"Ghost"}}}}}}}}})),
+            (Problems{"Checked RelationsGenerationSettings.relations[0]: no blueprint 'Nobody'",
+                      "Checked RelationsGenerationSettings.relations[0]: 'Friend' is no relation kind",
+                      "Checked RelationsGenerationSettings.relations[1]: 'Friend' is no relation kind",
+                      "Checked AllRelationsSettings.relationIds[0]: no blueprint 'Ghost'",
+                      "Checked CreaturesBuildersComponent.heroId: 'Friend' is no hero's blueprint",
+                      "Checked NameListsComponent.namesListsContainers[0].raceIds[0]: no blueprint 'Ghost'"}));
+  EXPECT_TRUE(ProblemsOfBlueprint(json::array({{{"component", "CreaturesBuildersComponent"}, {"value", {{"heroId", "Hero"}}}}})).empty());
 }
 
 }  // namespace
