@@ -13,10 +13,35 @@
 #include "game/life/generation/GenerationStrategiesSettings.h"
 #include "game/life/generation/NameListsComponent.h"
 #include "game/life/relations/AllRelationsSettings.h"
+#include "game/life/turns/TurnSettings.h"
 #include "game/life/relations/RelationsGenerationSettings.h"
 #include "platform/core/LogCapture.h"
 
 namespace project {
+
+namespace {
+
+// Nothing while no asset system runs (the rule is then left to the check of the whole database).
+std::string EffectIdProblem(const std::string& id) {
+  const auto assets = core::AssetSystem::Instance();
+  if (!assets) return {};
+  platform::LogCapture quiet;
+  return assets->GetObjectOfId<GameEffect>(id) ? std::string() : "no game effect '" + id + "'";
+}
+
+void CheckTurnSettings(const TurnSettings& turns, const std::string& where, std::vector<std::string>& problems) {
+  for (std::size_t i = 0; i < turns.onCreatedGameEffects.size(); ++i)
+    if (std::string problem = EffectIdProblem(turns.onCreatedGameEffects[i]); !problem.empty())
+      problems.push_back(where + " TurnSettings.onCreatedGameEffects[" + std::to_string(i) + "]: " + problem);
+  for (std::size_t i = 0; i < turns.onTurnStartGameEffects.size(); ++i) {
+    const GameEffectInfo& info = turns.onTurnStartGameEffects[i];
+    const std::string at = where + " TurnSettings.onTurnStartGameEffects[" + std::to_string(i) + "]: ";
+    if (info.minAge > info.maxAge) problems.push_back(at + "minAge above maxAge");
+    if (std::string problem = EffectIdProblem(info.gameEffect); !problem.empty()) problems.push_back(at + problem);
+  }
+}
+
+}  // namespace
 
 std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& assets) {
   std::vector<std::string> problems;
@@ -78,6 +103,7 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
     if (const auto creatures = std::dynamic_pointer_cast<CreaturesBuildersComponent>(component))
       if (std::string problem = BlueprintIds::TypeProblem(creatures->heroId, core::TypeAlias::Hero, "hero's blueprint"); !problem.empty())
         problems.push_back(where + " CreaturesBuildersComponent.heroId: " + problem);
+    if (const auto turns = std::dynamic_pointer_cast<TurnSettings>(component)) CheckTurnSettings(*turns, where, problems);
     if (const auto settings = std::dynamic_pointer_cast<RestrictionsSettings>(component)) {
       std::vector<std::string> own;
       settings->restrictions.CheckData(own);

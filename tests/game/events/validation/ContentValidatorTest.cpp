@@ -97,6 +97,10 @@ TEST_F(ContentValidatorTest, EachRuleRejectsItsBrokenFixture) {
                       "Checked CreaturesBuildersComponent.heroId: 'Friend' is no hero's blueprint",
                       "Checked NameListsComponent.namesListsContainers[0].raceIds[0]: no blueprint 'Ghost'"}));
   EXPECT_TRUE(ProblemsOfBlueprint(json::array({{{"component", "CreaturesBuildersComponent"}, {"value", {{"heroId", "Hero"}}}}})).empty());
+  EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "TurnSettings"},
+                                              {"value", {{"onTurnStartGameEffects", {{{"gameEffect", "E"}, {"minAge", 9}, {"maxAge", 3}},
+                                                                                     {{"gameEffect", "E"}, {"minAge", 3}, {"maxAge", 3}}}}}}}})),
+            (Problems{"Checked TurnSettings.onTurnStartGameEffects[0]: minAge above maxAge"}));
 }
 
 }  // namespace
