@@ -2,7 +2,7 @@
 
 #include "framework/entities/core/ComponentBuilderKinds.h"
 #include "framework/foundation/registry/TypeUtilities.h"
-#include "framework/services/ServiceTypes.h"
+#include "framework/ui/UiTypes.h"
 #include "game/life/creatures/AgeComponentBuilder.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterNameComponent.h"
@@ -169,7 +169,8 @@ void RegisterLifeTypes(core::TypeRegistry& registry) {
 }
 
 void UseLifeTypes() {
-  core::UseServiceTypes();
+  // The life layer stands on the UI framework, whose kinds (screen steps of the tutorial) designer data uses.
+  core::UseUiTypes();
   core::TypeUtilities::AddRegistrar(&RegisterLifeTypes);
   core::TypeUtilities::AddRegistrar(&RegisterEconomyTypes);
   core::TypeUtilities::AddRegistrar(&RegisterTurnTypes);

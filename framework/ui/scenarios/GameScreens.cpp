@@ -7,7 +7,7 @@ namespace core {
 
 bool GameScreens::AnyGeneralScreenShowing() {
   const auto manager = UiManager::Instance();
-  return manager && manager->WhatIsShowingFrom(UiElementType::GeneralGameScreens) != UiElementType::Unknown;
+  return manager && manager->WhatIsShowingFrom(UiElementType::GeneralGameScreens) != UiElementType::None;
 }
 
 bool GameScreens::InGameView() { return CheckInGame::Check() && !AnyGeneralScreenShowing(); }

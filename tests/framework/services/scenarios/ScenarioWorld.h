@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,7 +29,7 @@ namespace core::testing {
 // designers write them.
 class ScenarioWorld : public AssetWorld {
  protected:
-  ScenarioWorld() {
+  explicit ScenarioWorld(std::filesystem::path dataFolder = {}) : AssetWorld(std::move(dataFolder)) {
     DimensionsUtility::SetSource(DimensionName::Game, [this] { return game; });
     DimensionsUtility::SetSource(DimensionName::GameTemp, [this] { return gameTemp; });
     for (const DimensionName name : {DimensionName::Game, DimensionName::GameTemp})
