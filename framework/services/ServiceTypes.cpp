@@ -31,6 +31,7 @@
 #include "framework/services/scenes/SceneObjectLinkBehaviour.h"
 #include "framework/services/scenes/SessionScenes.h"
 #include "framework/services/scenes/SessionScenesComponentBuilder.h"
+#include "framework/services/scenarios/ScenarioTypes.h"
 #include "framework/services/session/SessionTypes.h"
 #include "framework/services/startup/KeepAcrossLoadsBehaviour.h"
 #include "framework/services/saves/GameState.h"
@@ -93,6 +94,7 @@ void RegisterServiceSceneComponents(platform::SceneComponentKinds& kinds) {
 void RegisterServiceBuilders(ComponentBuilderKinds& kinds) {
   RegisterLocalizationBuilders(kinds);
   RegisterSessionBuilders(kinds);
+  RegisterScenarioBuilders(kinds);
   kinds.Add<DateTimeComponentBuilder>();
   RegisterStatBuilders(kinds);
   kinds.Add<TimeSystemSettingsBuilder>();
@@ -108,6 +110,7 @@ void RegisterServiceTypes(TypeRegistry& registry) {
   registry.Add<VersionComponent>();
   registry.Add<VersionsController>();
   RegisterSessionTypes(registry);
+  RegisterScenarioTypes(registry);
   RegisterLocalizationTypes(registry);
   registry.Add<GameState>();
   registry.Add<TimeInfo>();
@@ -136,6 +139,7 @@ void UseServiceTypes() {
   platform::UiComponentKinds::Use();
   platform::SceneComponentKinds::AddRegistrar(&RegisterServiceSceneComponents);
   ComponentBuilderKinds::AddRegistrar(&RegisterServiceBuilders);
+  ScenarioStepKinds::AddRegistrar(&RegisterScenarioStepKinds);
 }
 
 }  // namespace core

@@ -3,7 +3,9 @@
 #include "framework/services/ServiceTypes.h"
 #include "framework/ui/elements/ElementKinds.h"
 #include "framework/ui/handlers/HandlerKinds.h"
+#include "framework/ui/input/InputKinds.h"
 #include "framework/ui/localization/RichLocalizableText.h"
+#include "framework/ui/scenarios/UiScenarioStepKinds.h"
 #include "framework/ui/screens/ScreenKinds.h"
 #include "framework/ui/widgets/WidgetKinds.h"
 #include "framework/ui/text/ColorsLibrary.h"
@@ -19,7 +21,10 @@ namespace core {
 
 namespace {
 
-void RegisterUiAssetTypes(platform::AssetTypes& types) { types.AddJsonDataAsset<ColorsLibrary>(); }
+void RegisterUiAssetTypes(platform::AssetTypes& types) {
+  types.AddJsonDataAsset<ColorsLibrary>();
+  RegisterInputObjectAssetTypes(types);
+}
 
 void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<RichTextHelper>("RichTextHelper");
@@ -31,6 +36,7 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   RegisterScreenKinds(kinds);
   RegisterHandlerKinds(kinds);
   RegisterWidgetKinds(kinds);
+  RegisterInputObjectKinds(kinds);
 }
 
 }  // namespace
@@ -40,6 +46,7 @@ void UseUiTypes() {
   platform::UiComponentKinds::Use();
   platform::AssetTypes::AddRegistrar(&RegisterUiAssetTypes);
   platform::SceneComponentKinds::AddRegistrar(&RegisterUiSceneComponents);
+  ScenarioStepKinds::AddRegistrar(&RegisterUiScenarioStepKinds);
 }
 
 }  // namespace core

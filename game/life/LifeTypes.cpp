@@ -4,6 +4,7 @@
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/services/ServiceTypes.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "framework/ui/UiTypes.h"
 #include "game/life/creatures/AgeComponentBuilder.h"
 #include "game/life/creatures/AgeStat.h"
 #include "game/life/creatures/CharacterNameComponent.h"
@@ -173,7 +174,8 @@ void RegisterLifeTypes(core::TypeRegistry& registry) {
 }
 
 void UseLifeTypes() {
-  core::UseServiceTypes();
+  // The life layer stands on the UI framework, whose kinds (screen steps of the tutorial) designer data uses.
+  core::UseUiTypes();
   core::TypeUtilities::AddRegistrar(&RegisterLifeTypes);
   core::TypeUtilities::AddRegistrar(&RegisterEconomyTypes);
   core::TypeUtilities::AddRegistrar(&RegisterTurnTypes);

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/PrimaryPointer.h"
 #include "platform/ui/events/ExecuteEvents.h"
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
@@ -91,6 +92,7 @@ void PointerInputModule::HandleExitAndEnter(PointerEventData& data, const std::s
 }
 
 void PointerInputModule::PointerDown(int pointerId, Vector2 position, PointerButton button) {
+  if (button == PointerButton::Left) PrimaryPointer::Press();
   if (!IsActiveAndEnabled()) return;
   PointerEventData& data = Data(pointerId);
   data.button = button;

@@ -25,6 +25,11 @@
 #include "framework/services/purchases/PurchaseStatusComponent.h"
 #include "framework/services/purchases/StandardPurchaseStrategy.h"
 #include "framework/services/saves/GameState.h"
+#include "framework/services/scenarios/Scenario.h"
+#include "framework/services/scenarios/ScenarioStatusComponent.h"
+#include "framework/services/scenarios/ScenarioStepsComponent.h"
+#include "framework/services/scenarios/ScenariosComponent.h"
+#include "framework/services/scenarios/Tutorial.h"
 #include "framework/services/scenes/SceneComponent.h"
 #include "framework/services/scenes/SceneController.h"
 #include "framework/services/scenes/SceneInfo.h"
@@ -136,6 +141,13 @@ TEST(ServiceBlankObjectsTest, EveryServiceClassIsMadeBlank) {
           BlankFormOf<ModifierComponent>([](const ModifierComponent& c) { return c.modifier.empty(); }),
           BlankFormOf<BoostStatusComponent>([](const BoostStatusComponent& c) { return c.boostStatus == BoostStatus::None; }),
           BlankController<BoostController>(),
+          BlankFormOf<ScenarioStepsComponent>([](const ScenarioStepsComponent& c) {
+            return c.priority == 0 && c.triggers.empty() && c.steps.empty();
+          }),
+          BlankFormOf<ScenarioStatusComponent>([](const ScenarioStatusComponent& c) { return c.status == ScenarioStatus::None; }),
+          BlankFormOf<ScenariosComponent>([](const ScenariosComponent& c) { return c.scenarios.empty(); }),
+          BlankFormOf<Scenario>([](const Scenario& s) { return s.GetEntity() == nullptr && s.Status() == ScenarioStatus::None; }),
+          BlankFormOf<Tutorial>([](const Tutorial& t) { return t.GetEntity() == nullptr && !t.IsEnabled() && !t.ActiveScenario(); }),
           BlankController<SignalsHandlerController>(),
           BlankFormOf<SignalsEffectsComponent>([](const SignalsEffectsComponent& c) { return c.signalsEntries.empty(); }),
           BlankFormOf<CostComponent>([](const CostComponent& c) { return c.cost == 0; }),
