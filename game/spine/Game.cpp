@@ -12,6 +12,8 @@
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
 #include "game/life/creatures/Hero.h"
+#include "game/life/generation/CreaturesManager.h"
+#include "game/life/relations/RelationsManager.h"
 #include "game/life/races/AvatarsManager.h"
 #include "game/life/races/RaceManager.h"
 #include "game/life/skills/SkillsManager.h"
@@ -39,6 +41,8 @@ struct Registry {
   std::weak_ptr<project::BodyTypeManager> bodyTypeManager;
   std::weak_ptr<project::SexOrientationsManager> sexOrientationsManager;
   std::weak_ptr<project::SkillsManager> skillsManager;
+  std::weak_ptr<project::CreaturesManager> creaturesManager;
+  std::weak_ptr<project::RelationsManager> relationsManager;
   std::weak_ptr<project::School> school;
   std::weak_ptr<project::Courses> courses;
 };
@@ -116,6 +120,8 @@ void Game::Initialize() {
   ListenControllerInitialization<project::BodyTypeManager>(&Game::SetBodyTypeManager);
   ListenControllerInitialization<project::SexOrientationsManager>(&Game::SetSexOrientationsManager);
   ListenControllerInitialization<project::SkillsManager>(&Game::SetSkillsManager);
+  ListenControllerInitialization<project::CreaturesManager>(&Game::SetCreaturesManager);
+  ListenControllerInitialization<project::RelationsManager>(&Game::SetRelationsManager);
   ListenControllerInitialization<project::School>(&Game::SetSchool);
   ListenControllerInitialization<project::Courses>(&Game::SetCourses);
 }
@@ -141,6 +147,8 @@ std::shared_ptr<HobbiesManager> Game::HobbiesManager() { return State().hobbiesM
 std::shared_ptr<BodyTypeManager> Game::BodyTypeManager() { return State().bodyTypeManager.lock(); }
 std::shared_ptr<SexOrientationsManager> Game::SexOrientationsManager() { return State().sexOrientationsManager.lock(); }
 std::shared_ptr<SkillsManager> Game::SkillsManager() { return State().skillsManager.lock(); }
+std::shared_ptr<CreaturesManager> Game::CreaturesManager() { return State().creaturesManager.lock(); }
+std::shared_ptr<RelationsManager> Game::RelationsManager() { return State().relationsManager.lock(); }
 std::shared_ptr<School> Game::School() { return State().school.lock(); }
 std::shared_ptr<Courses> Game::Courses() { return State().courses.lock(); }
 
@@ -155,6 +163,8 @@ void Game::SetSexOrientationsManager(const std::shared_ptr<project::SexOrientati
   SetController(State().sexOrientationsManager, value);
 }
 void Game::SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value) { SetController(State().skillsManager, value); }
+void Game::SetCreaturesManager(const std::shared_ptr<project::CreaturesManager>& value) { SetController(State().creaturesManager, value); }
+void Game::SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value) { SetController(State().relationsManager, value); }
 void Game::SetSchool(const std::shared_ptr<project::School>& value) { SetController(State().school, value); }
 void Game::SetCourses(const std::shared_ptr<project::Courses>& value) { SetController(State().courses, value); }
 

@@ -22,6 +22,8 @@ class HobbiesManager;
 class BodyTypeManager;
 class SexOrientationsManager;
 class SkillsManager;
+class CreaturesManager;
+class RelationsManager;
 class School;
 class Courses;
 
@@ -50,6 +52,8 @@ class Game {
   static std::shared_ptr<project::BodyTypeManager> BodyTypeManager();
   static std::shared_ptr<project::SexOrientationsManager> SexOrientationsManager();
   static std::shared_ptr<project::SkillsManager> SkillsManager();
+  static std::shared_ptr<project::CreaturesManager> CreaturesManager();
+  static std::shared_ptr<project::RelationsManager> RelationsManager();
   static std::shared_ptr<project::School> School();
   static std::shared_ptr<project::Courses> Courses();
 
@@ -64,6 +68,8 @@ class Game {
   static void SetBodyTypeManager(const std::shared_ptr<project::BodyTypeManager>& value);
   static void SetSexOrientationsManager(const std::shared_ptr<project::SexOrientationsManager>& value);
   static void SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value);
+  static void SetCreaturesManager(const std::shared_ptr<project::CreaturesManager>& value);
+  static void SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value);
   static void SetSchool(const std::shared_ptr<project::School>& value);
   static void SetCourses(const std::shared_ptr<project::Courses>& value);
 };

@@ -163,7 +163,11 @@ void Creature::IncreaseAge() { ageStat->SetBase(ageStat->Base() + 1); }
 
 void Creature::Die() { healthStat->SetDead(true); }
 
-void Creature::OnTurnStart() {}
+void Creature::OnTurnStart() {
+  const auto turnSettings = e->GetShared<TurnSettings>();
+  if (!turnSettings) return;
+  for (const std::string& effectId : turnSettings->GetStartGameEffects(Age())) GameEffectsByIdLookup::Calculate(effectId, e);
+}
 
 void Creature::OnTurnEnd() { IncreaseAge(); }
 

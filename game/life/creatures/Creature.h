@@ -102,6 +102,7 @@ class Creature : public core::MainController, public ITurnBased {
 
   // Marks the health dead, so its base stays 0 from now on.
   virtual void Die();
+  // The game effects of the creature's age window, with the creature as invoker, in list order.
   void OnTurnStart() override;
   // The creature grows a year older.
   void OnTurnEnd() override;

@@ -5,6 +5,8 @@
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/services/ServiceTypes.h"
 #include "game/life/LifeTypes.h"
+#include "game/life/generation/CreaturesManager.h"
+#include "game/life/relations/RelationsManager.h"
 #include "game/life/skills/SkillsManager.h"
 #include "game/spine/Game.h"
 #include "game/spine/SpineTypes.h"
@@ -74,6 +76,19 @@ TEST_F(GameRegistryTest, InitializingAgainEmptiesEveryMemberAndTheNextRegistrati
   // The old session's manager going away later touches nothing of the new session.
   previous->Disable();
   EXPECT_EQ(Game::SkillsManager(), next);
+}
+
+TEST_F(GameRegistryTest, TheCreaturesAndRelationsManagersRegisterAsTheyInitialize) {
+  const auto creatures = core::ECF::CreateWithNewEntity<CreaturesManager>(Game::GameState()->General());
+  const auto relations = core::ECF::CreateWithNewEntity<RelationsManager>(Game::GameState()->General());
+  EXPECT_EQ(Game::CreaturesManager(), nullptr);
+  creatures->Initialize();
+  relations->Initialize();
+  EXPECT_EQ(Game::CreaturesManager(), creatures);
+  EXPECT_EQ(Game::RelationsManager(), relations);
+  relations->Disable();
+  EXPECT_EQ(Game::RelationsManager(), nullptr);
+  EXPECT_EQ(Game::CreaturesManager(), creatures);
 }
 
 TEST_F(GameRegistryTest, DisableWithdrawsTheGameWorlds) {
