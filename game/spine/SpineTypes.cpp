@@ -2,12 +2,17 @@
 
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/services/ServiceTypes.h"
+#include "game/spine/cycle/GameCycleController.h"
 #include "game/spine/saves/AllSavesController.h"
 #include "game/spine/saves/PatchesConfig.h"
 #include "game/spine/saves/SaveController.h"
 #include "game/spine/user/PremiumCurrencyController.h"
+#include "game/spine/startup/AppConfig.h"
+#include "game/spine/startup/AppInitializer.h"
+#include "game/spine/startup/GameConfigs.h"
 #include "game/spine/user/UserDataController.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/assets/SceneComponentKinds.h"
 
 namespace project {
 
@@ -18,9 +23,16 @@ void RegisterSpineTypes(core::TypeRegistry& registry) {
   registry.Add<SaveController>();
   registry.Add<UserDataController>();
   registry.Add<PremiumCurrencyController>();
+  registry.Add<GameCycleController>();
 }
 
-void RegisterSpineAssetTypes(platform::AssetTypes& types) { types.AddJsonDataAsset<PatchesConfig>(); }
+void RegisterSpineAssetTypes(platform::AssetTypes& types) {
+  types.AddJsonDataAsset<PatchesConfig>();
+  types.AddJsonDataAsset<AppConfig>();
+  types.AddJsonDataAsset<GameConfigs>();
+}
+
+void RegisterSpineSceneComponents(platform::SceneComponentKinds& kinds) { kinds.Add<AppInitializer>("AppInitializer"); }
 
 }  // namespace
 
@@ -28,6 +40,7 @@ void UseSpineTypes() {
   core::UseServiceTypes();
   core::TypeUtilities::AddRegistrar(&RegisterSpineTypes);
   platform::AssetTypes::AddRegistrar(&RegisterSpineAssetTypes);
+  platform::SceneComponentKinds::AddRegistrar(&RegisterSpineSceneComponents);
 }
 
 }  // namespace project

@@ -82,7 +82,9 @@ class AssetWorld : public ::testing::Test {
   }
 
   testsupport::TempFolder temp;
-  platform::Engine engine{std::make_shared<platform::ManualClock>()};
+  // Real time moves only when a test advances it.
+  std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
+  platform::Engine engine{clock};
   platform::LogCapture log;
   std::weak_ptr<platform::SceneObject> assetSystemObject;
 };
