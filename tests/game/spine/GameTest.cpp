@@ -3,11 +3,19 @@
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/entities/core/Entity.h"
 #include "framework/services/ServiceTypes.h"
+#include "framework/services/session/SessionController.h"
+#include "framework/services/session/SessionStateComponent.h"
+#include "framework/services/time/TimeSystem.h"
+#include "framework/services/time/TimeSystemLookup.h"
 #include "game/life/LifeTypes.h"
 #include "game/life/skills/SkillsManager.h"
 #include "game/spine/Game.h"
 #include "game/spine/SpineTypes.h"
+#include "game/spine/saves/SessionPlayTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/time/ManualClock.h"
 #include "platform/core/LogCapture.h"
 #include "platform/reactive/MessageBroker.h"
 
@@ -74,6 +82,23 @@ TEST_F(GameRegistryTest, InitializingAgainEmptiesEveryMemberAndTheNextRegistrati
   // The old session's manager going away later touches nothing of the new session.
   previous->Disable();
   EXPECT_EQ(Game::SkillsManager(), next);
+}
+
+TEST_F(GameRegistryTest, TheRegisteredTimeSystemAndSessionAreTheOnesTheFrameworkReaches) {
+  platform::Engine engine{std::make_shared<platform::ManualClock>()};
+  EXPECT_EQ(core::TimeSystemLookup::Get(), nullptr);
+  EXPECT_EQ(SessionPlayTime::TotalTimePlayed(), core::TimeSpan());
+  const auto time = core::ECF::CreateWithNewEntity<core::TimeSystem>(Game::GameState()->General());
+  time->Initialize();
+  EXPECT_EQ(core::TimeSystemLookup::Get(), time);
+  const auto session = core::ECF::CreateWithNewEntity<core::SessionController>(Game::GameState()->General());
+  session->GetEntity()->Get<core::SessionStateComponent>()->totalTimePlayed = core::TimeSpan::FromSeconds(90);
+  session->Initialize();
+  EXPECT_EQ(SessionPlayTime::TotalTimePlayed(), core::TimeSpan::FromSeconds(90));
+
+  Game::Disable();
+  EXPECT_EQ(core::TimeSystemLookup::Get(), nullptr);
+  EXPECT_EQ(SessionPlayTime::TotalTimePlayed(), core::TimeSpan());
 }
 
 TEST_F(GameRegistryTest, DisableWithdrawsTheGameWorlds) {
