@@ -88,7 +88,8 @@ def splash(x, y):
     return (*mix((0.16, 0.12, 0.32), (0.42, 0.22, 0.42), t), 1)
 
 
-# The menu background: a sky gradient with soft hills at the bottom.
+# The menu background: a sky gradient with soft hills at the bottom (no round shapes: the picture is
+# stretched to every window's shape).
 def menu(x, y):
     t = y / 480
     rgb = mix((0.55, 0.78, 0.95), (0.95, 0.86, 0.74), t)
@@ -96,8 +97,6 @@ def menu(x, y):
     hill2 = coverage((430 - 20 * math.sin(x / 270 * math.pi * 2.1 + 2.0)) - y)
     rgb = over(rgb, (0.47, 0.72, 0.42), hill1)
     rgb = over(rgb, (0.36, 0.62, 0.35), hill2)
-    sun = coverage(math.hypot(x - 200, y - 110) - 34)
-    rgb = over(rgb, (1.0, 0.93, 0.62), sun * 0.9)
     return (*rgb, 1)
 
 

@@ -1,6 +1,6 @@
 #include "game/screens/LoadingPanel.h"
 
-#include "framework/services/localization/StaticLocalizableText.h"
+#include "framework/services/localization/Localization.h"
 #include "framework/services/time/IProgress.h"
 #include "platform/engine/objects/SceneObject.h"
 
@@ -24,10 +24,9 @@ const std::shared_ptr<core::ManualProgress>& LoadingPanel::ManualProgress() {
 void LoadingPanel::OnShow(const core::UiContext& context, core::TransitionMode) {
   const auto source = ProgressOf(context);
   const auto bar = progressBar.Get();
-  if (const auto caption = text.Get()) {
-    caption->SetEnabled(source != nullptr);
-    // The first show comes before the start-up has made the localization: the caption is written anew.
-    if (const auto label = caption->GetSceneObject()->GetComponent<core::StaticLocalizableText>()) label->OnLanguageChanged();
+  if (const auto label = text.Get()) {
+    label->SetEnabled(source != nullptr);
+    if (core::Localization::Current() && !caption.localizationKey.empty()) label->SetText(caption.Localize({}));
   }
   if (!bar) return;
   if (source) {
@@ -48,6 +47,7 @@ void LoadingPanel::VisitJsonFields(platform::JsonFieldVisitor& visitor) {
   core::UIElement::VisitJsonFields(visitor);
   visitor.Field("progressBar", progressBar);
   visitor.Field("text", text);
+  visitor.Field("caption", caption);
 }
 
 }  // namespace project

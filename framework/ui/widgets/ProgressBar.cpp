@@ -14,6 +14,11 @@ void ProgressBar::SetProgressSource(std::shared_ptr<IProgress> progressSource, b
 }
 
 void ProgressBar::RemoveProgress() {
+  // A source that moved since the last frame leaves its last value to rise to.
+  if (source && hasShown) {
+    const float progress = source->Progress();
+    target = reverse ? 1 - progress : progress;
+  }
   source = nullptr;
   if (!hasShown || shown >= target) SetEnabled(false);
 }

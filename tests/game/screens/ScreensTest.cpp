@@ -11,13 +11,14 @@
 #include "framework/services/progress/ManualProgress.h"
 #include "framework/services/saves/GameState.h"
 #include "framework/services/statemachine/SequenceSSM.h"
-#include "framework/ui/widgets/ProgressBar.h"
+#include "framework/ui/widgets/RoundedProgressBar.h"
 #include "game/events/validation/ContentValidator.h"
 #include "game/screens/LoadingPanel.h"
 #include "game/screens/menu/GdprScreen.h"
 #include "game/spine/startup/CreatingNewGameStateState.h"
 #include "game/spine/startup/GameConfigs.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/UiLayout.h"
 #include "tests/game/screens/StartupWorld.h"
 
 namespace project::testing {
@@ -40,6 +41,28 @@ TEST_F(ScreensTest, TheWholeDatabaseReadsWithEveryLayerOfTheGame) {
   ASSERT_NE(assets, nullptr);
   const std::vector<std::string> problems = ContentValidator::CheckDatabase(*assets);
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// The start-up runs within one frame; the loading screen stays a moment after it is hidden, long
+// enough for its bar to rise to the progress the start-up reached.
+TEST_F(StartupWorld, TheStartUpsLoadingBarRisesWhileTheLoadingScreenLingers) {
+  Launch();
+  const auto loading = Screens().GetInstance<core::UIElement>(UiElementType::Loading)->GetSceneObject();
+  const auto bar = loading->GetComponentsInChildren<core::RoundedProgressBar>().at(0);
+  const auto fill = bar->frontCircle.Get();
+  std::vector<float> widths;
+  for (int frame = 0; frame < 30 && loading->ActiveInHierarchy(); ++frame) {
+    platform::UiLayout::UpdateAll();
+    Frame(0.05f);
+    if (fill->GetSceneObject()->ActiveSelf()) widths.push_back(fill->Size().x);
+  }
+  EXPECT_FALSE(loading->ActiveInHierarchy()) << "gone after its delay";
+  ASSERT_GE(widths.size(), 10u);
+  for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_GE(widths[i], widths[i - 1]);
+  const float track = bar->back.Get()->Size().x;
+  ASSERT_GT(track, 0);
+  EXPECT_LT(widths.front(), 0.3f * track) << "it starts low";
+  EXPECT_GT(widths.back(), 0.9f * track) << "near the 95 % the start-up reached";
 }
 
 TEST_F(ScreensTest, TheLoadingPanelShowsItsBarAndCaptionOnlyWithAProgressSource) {

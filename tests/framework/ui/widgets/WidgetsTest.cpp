@@ -101,12 +101,13 @@ TEST_F(WidgetsTest, ABarWithAFillSpeedRisesAtThatSpeedFallsAtOnceAndFinishesAfte
   progress->SetProgress(0.9f, false);
   engine.Tick(0.2f);
   EXPECT_FLOAT_EQ(circle->Size().x, 120) << "0.5 a second for 0.2 s";
+  progress->SetProgress(0.95f, false);
   bar->RemoveProgress();
-  EXPECT_TRUE(bar->Enabled()) << "still on its way";
+  EXPECT_TRUE(bar->Enabled()) << "still on its way, to the value the source had when it went";
   engine.Tick(0.6f);
   EXPECT_FLOAT_EQ(circle->Size().x, 240);
   engine.Tick(1.0f);
-  EXPECT_FLOAT_EQ(circle->Size().x, 360) << "it stops at the last value it followed";
+  EXPECT_FLOAT_EQ(circle->Size().x, 380) << "it stops at the last value of its source";
   EXPECT_FALSE(bar->Enabled());
 
   progress->SetProgress(0.3f, true);
