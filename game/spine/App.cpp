@@ -12,7 +12,6 @@
 #include "framework/services/scenes/SceneController.h"
 #include "framework/services/time/ServerTime.h"
 #include "framework/services/time/ServerTimeController.h"
-#include "framework/ui/handlers/BackButtonHandlers.h"
 #include "game/spine/cycle/IGameCycleController.h"
 #include "game/spine/saves/AllSavesController.h"
 #include "game/spine/startup/AppConfig.h"
@@ -28,7 +27,6 @@ namespace {
 
 struct Members {
   bool isInited = false;
-  bool backButtonsInstalled = false;
   std::shared_ptr<project::AppConfig> appConfig;
   std::shared_ptr<core::VersionsController> versionsController;
   std::shared_ptr<platform::MessageBroker> hub;
@@ -65,7 +63,6 @@ void App::Disable() {
   SetMessageHub(nullptr);
   SetVersionsController(nullptr);
   SetApplicationState(nullptr);
-  if (State().backButtonsInstalled) core::BackButtonHandlers::Uninstall();
   State() = Members{};
 }
 
@@ -83,19 +80,8 @@ void App::FindAppBehaviours() {
   const auto& scenes = platform::Engine::Current().Scenes();
   const auto serverTime = scenes.FindFirstObjectOfType<core::ServerTimeController>();
   State().serverTime = serverTime;
-  const auto input = scenes.FindFirstObjectOfType<core::InputController>();
-  State().input = input;
+  State().input = scenes.FindFirstObjectOfType<core::InputController>();
   if (serverTime) serverTime->SetLoginTimestamp(core::ServerTime::UtcNow());
-  if (!input) return;
-  const platform::ObjectHandle<core::InputController> held(input);
-  core::BackButtonHandlers::Install(
-      [held](const std::shared_ptr<core::IBackButtonHandler>& handler) {
-        if (const auto controller = held.Get(); controller && handler) controller->AddBackButtonHandler(handler);
-      },
-      [held](const std::shared_ptr<core::IBackButtonHandler>& handler) {
-        if (const auto controller = held.Get(); controller && handler) controller->RemoveBackButtonHandler(*handler);
-      });
-  State().backButtonsInstalled = true;
 }
 
 std::shared_ptr<core::ServerTimeController> App::ServerTimeController() { return State().serverTime.Get(); }

@@ -66,9 +66,8 @@ class App {
   static std::shared_ptr<platform::MessageBroker> MessageHub();
   static void SetMessageHub(std::shared_ptr<platform::MessageBroker> hub);
 
-  // The start-up's step that finds the scene's first server-time and input controllers and gives the
-  // handlers' back-button registrations to that input controller. The server clock counts from the UTC
-  // wall clock at this moment, so save dates and names stay in calendar order across runs; elapsed time
+  // The start-up's step that finds the scene's first server-time and input controllers. The server
+  // clock counts from the UTC wall clock at this moment, so save dates and names stay in calendar order across runs; elapsed time
   // keeps coming from the engine's monotonic real time.
   static void FindAppBehaviours();
   // Nothing before FindAppBehaviours, or once the scene's component is gone.

@@ -11,7 +11,6 @@
 #include "framework/foundation/utilities/DateTime.h"
 #include "framework/services/camera/CameraControllerLookup.h"
 #include "framework/services/localization/CommonLocalizationKeys.h"
-#include "framework/services/input/InputController.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/services/localization/LocalizationController.h"
 #include "framework/services/progress/SetLoadingProgressState.h"
@@ -19,7 +18,6 @@
 #include "framework/services/statemachine/ActionState.h"
 #include "framework/services/statemachine/SequenceSSM.h"
 #include "framework/services/time/ServerTimeController.h"
-#include "framework/ui/handlers/BackButtonHandlers.h"
 #include "game/screens/menu/GdprScreen.h"
 #include "platform/engine/application/EngineSettings.h"
 #include "game/screens/menu/StartMenuScreen.h"
@@ -73,16 +71,6 @@ TEST_F(StartupTest, TheFirstRunMakesAndWritesTheApplicationStateAndEndsOnTheCons
   EXPECT_GT(App::ServerTimeController()->LoginTimestamp().Ticks(), core::DateTime(2024, 1, 1, 0, 0, 0).Ticks())
       << "the server clock counts from the wall clock";
   EXPECT_EQ(platform::EngineSettings::TargetFrameRate(), 300);
-
-  const std::size_t handlers = App::InputController()->BackButtonHandlerCount();
-  struct Closer final : core::IBackButtonHandler {
-    void OnBackButton() override {}
-  };
-  const auto closer = std::make_shared<Closer>();
-  core::BackButtonHandlers::Add(closer);
-  EXPECT_EQ(App::InputController()->BackButtonHandlerCount(), handlers + 1) << "the handlers reach the scene's input";
-  core::BackButtonHandlers::Remove(closer);
-  EXPECT_EQ(App::InputController()->BackButtonHandlerCount(), handlers);
 
   // A second call does nothing.
   const auto userData = App::UserData();
