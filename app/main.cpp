@@ -6,16 +6,13 @@
 #include <system_error>
 
 #include "framework/foundation/registry/TypeUtilities.h"
-#include "framework/foundation/serialization/BinarySerializerRuntime.h"
-#include "framework/services/application/ApplicationState.h"
-#include "framework/services/application/SaveApplicationState.h"
+#include "game/screens/ScreensTypes.h"
 #include "game/spine/App.h"
 #include "game/spine/AppTypes.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/analytics/NullAnalyticsSink.h"
 #include "platform/core/Exceptions.h"
-#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/application/ApplicationFolders.h"
 #include "platform/engine/application/CommandLineOptions.h"
@@ -31,19 +28,6 @@ std::filesystem::path ExecutablePath(const char* argv0) {
   std::error_code error;
   const std::filesystem::path path = std::filesystem::read_symlink("/proc/self/exe", error);
   return error ? std::filesystem::path(argv0) : path;
-}
-
-// The application's own state from "userData.dat", or a new one when there is none yet. A file that
-// cannot be read is reported and replaced by a new state at the next save.
-std::shared_ptr<core::ApplicationState> LoadApplicationState() {
-  const auto path = core::ApplicationState::UserDataPath();
-  if (!std::filesystem::exists(path)) return std::make_shared<core::ApplicationState>();
-  try {
-    if (auto state = core::BinarySerializerRuntime::LoadFromFile<core::ApplicationState>(path)) return state;
-  } catch (const std::exception& error) {
-    platform::Log::Error(std::string("The application state in ") + path.string() + " cannot be read: " + error.what());
-  }
-  return std::make_shared<core::ApplicationState>();
 }
 
 }  // namespace
@@ -71,6 +55,7 @@ int main(int argc, char** argv) {
   // duplicate alias fail at start-up rather than mid-game.
   try {
     project::UseAppTypes();
+    project::UseScreensTypes();
     core::TypeUtilities::Registry();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());
@@ -90,13 +75,10 @@ int main(int argc, char** argv) {
     platform::Analytics::Use(std::make_shared<platform::NullAnalyticsSink>());
   else
     platform::Analytics::Use(std::make_shared<platform::FileAnalyticsSink>(userDir / std::string(platform::FileAnalyticsSink::FileName)));
-  core::ApplicationState::SetCurrent(LoadApplicationState());
-  core::SaveApplicationState::Save();
+  // The splash scene loads the game scene, whose start-up object runs the application's start-up.
+  const int exitCode = platform::GameWindow::Run(options, versionText, "Splash");
 
-  // Until the start-up sequence shows the real screens, the window shows the sample screen of the data.
-  const int exitCode = platform::GameWindow::Run(options, versionText, "resources/templates/ui/SampleScreen.json");
-
-  core::ApplicationState::SetCurrent(nullptr);
+  project::App::Disable();
   platform::Analytics::Use(nullptr);
   platform::GameServices::Use(nullptr);
   platform::GameServices::UseGameCentre(nullptr);

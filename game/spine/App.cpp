@@ -1,12 +1,22 @@
 #include "game/spine/App.h"
 
-#include "framework/foundation/serialization/RunningVersion.h"
-#include "framework/services/cloud/CloudSaveControllers.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/foundation/serialization/RunningVersion.h"
+#include "framework/services/application/ApplicationState.h"
+#include "framework/services/camera/CameraController.h"
+#include "framework/services/camera/CameraControllerLookup.h"
+#include "framework/services/cloud/CloudSaveControllers.h"
 #include "framework/services/input/InputController.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/services/localization/LocalizationController.h"
+#include "framework/services/scenes/SceneController.h"
 #include "framework/services/time/ServerTime.h"
 #include "framework/services/time/ServerTimeController.h"
+#include "game/spine/cycle/IGameCycleController.h"
 #include "game/spine/saves/AllSavesController.h"
+#include "game/spine/startup/AppConfig.h"
+#include "game/spine/startup/AppStartup.h"
+#include "game/spine/user/UserDataController.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/ObjectHandle.h"
 #include "platform/reactive/MessageBroker.h"
@@ -15,51 +25,76 @@ namespace project {
 
 namespace {
 
-std::shared_ptr<AllSavesController>& Saves() {
-  static std::shared_ptr<AllSavesController> controller;
-  return controller;
-}
-
-std::shared_ptr<core::VersionsController>& Controller() {
-  static std::shared_ptr<core::VersionsController> controller;
-  return controller;
-}
-
-std::shared_ptr<platform::MessageBroker>& Hub() {
-  static std::shared_ptr<platform::MessageBroker> hub;
-  return hub;
-}
-
-struct SceneBehaviours {
+struct Members {
+  bool isInited = false;
+  std::shared_ptr<project::AppConfig> appConfig;
+  std::shared_ptr<core::VersionsController> versionsController;
+  std::shared_ptr<platform::MessageBroker> hub;
+  // Scene components belong to the engine: a destroyed one reads as nothing.
   platform::ObjectHandle<core::ServerTimeController> serverTime;
   platform::ObjectHandle<core::InputController> input;
+  std::shared_ptr<core::CameraController> camera;
+  std::shared_ptr<core::LocalizationController> localization;
+  std::shared_ptr<IGameCycleController> gameCycle;
+  std::shared_ptr<core::SceneController> scenes;
+  std::shared_ptr<AllSavesController> saves;
+  std::shared_ptr<UserDataController> userData;
 };
 
-SceneBehaviours& Behaviours() {
-  static SceneBehaviours behaviours;
-  return behaviours;
+Members& State() {
+  static Members members;
+  return members;
 }
 
 }  // namespace
 
+void App::Initialize() {
+  if (IsInited()) return;
+  AppStartup::Run();
+}
+
+bool App::IsInited() { return State().isInited; }
+
+void App::SetInited(bool inited) { State().isInited = inited; }
+
+void App::Disable() {
+  SetCameraController(nullptr);
+  SetLocalizationController(nullptr);
+  SetMessageHub(nullptr);
+  SetVersionsController(nullptr);
+  SetApplicationState(nullptr);
+  State() = Members{};
+}
+
+std::filesystem::path App::UserDataPath() { return core::ApplicationState::UserDataPath(); }
+
+std::shared_ptr<core::ApplicationState> App::ApplicationState() { return core::ApplicationState::Current(); }
+
+void App::SetApplicationState(std::shared_ptr<core::ApplicationState> state) { core::ApplicationState::SetCurrent(std::move(state)); }
+
+std::shared_ptr<AppConfig> App::GetAppConfig() { return State().appConfig; }
+
+void App::SetAppConfig(std::shared_ptr<project::AppConfig> config) { State().appConfig = std::move(config); }
+
 void App::FindAppBehaviours() {
   const auto& scenes = platform::Engine::Current().Scenes();
   const auto serverTime = scenes.FindFirstObjectOfType<core::ServerTimeController>();
-  Behaviours().serverTime = serverTime;
-  Behaviours().input = scenes.FindFirstObjectOfType<core::InputController>();
+  State().serverTime = serverTime;
+  State().input = scenes.FindFirstObjectOfType<core::InputController>();
   if (serverTime) serverTime->SetLoginTimestamp(core::ServerTime::UtcNow());
 }
 
-std::shared_ptr<core::ServerTimeController> App::ServerTimeController() { return Behaviours().serverTime.Get(); }
+std::shared_ptr<core::ServerTimeController> App::ServerTimeController() { return State().serverTime.Get(); }
 
-std::shared_ptr<core::InputController> App::InputController() { return Behaviours().input.Get(); }
+std::shared_ptr<core::InputController> App::InputController() { return State().input.Get(); }
 
-std::shared_ptr<platform::MessageBroker> App::MessageHub() { return Hub(); }
+std::shared_ptr<platform::MessageBroker> App::MessageHub() { return State().hub; }
 
 void App::SetMessageHub(std::shared_ptr<platform::MessageBroker> hub) {
-  Hub() = std::move(hub);
+  const bool installed = hub != nullptr;
+  State().hub = std::move(hub);
   for (const core::DimensionName name : {core::DimensionName::Application, core::DimensionName::AppTemp})
-    core::DimensionsUtility::SetBrokerSource(name, Hub() ? core::DimensionsUtility::BrokerSource([] { return Hub(); }) : nullptr);
+    core::DimensionsUtility::SetBrokerSource(name, installed ? core::DimensionsUtility::BrokerSource([] { return State().hub; }) : nullptr);
 }
 
 std::int32_t App::Version() { return core::RunningVersion::Get(); }
@@ -72,14 +107,48 @@ core::VersionsController& App::InitializeVersions() {
 }
 
 void App::SetVersionsController(std::shared_ptr<core::VersionsController> controller) {
-  Controller() = controller;
+  State().versionsController = controller;
   if (controller)
     core::RunningVersion::SetSource([controller] { return controller->Version(); });
   else
     core::RunningVersion::SetSource(nullptr);
 }
 
-std::shared_ptr<core::VersionsController> App::GetVersionsController() { return Controller(); }
+std::shared_ptr<core::VersionsController> App::GetVersionsController() { return State().versionsController; }
+
+std::shared_ptr<core::CameraController> App::CameraController() { return State().camera; }
+
+void App::SetCameraController(std::shared_ptr<core::CameraController> controller) {
+  const bool installed = controller != nullptr;
+  State().camera = std::move(controller);
+  core::CameraControllerLookup::SetSource(installed ? core::CameraControllerLookup::Source([] { return State().camera; }) : nullptr);
+}
+
+std::shared_ptr<core::LocalizationController> App::LocalizationController() { return State().localization; }
+
+void App::SetLocalizationController(std::shared_ptr<core::LocalizationController> controller) {
+  const bool installed = controller != nullptr;
+  State().localization = std::move(controller);
+  core::Localization::SetSystemLookup(
+      installed ? core::Localization::SystemLookup([]() -> std::shared_ptr<core::ILocalizationSystem> { return State().localization; })
+                : nullptr);
+}
+
+std::shared_ptr<const core::CommonLocalizationKeys> App::Keys() {
+  return State().localization ? State().localization->GetCommonLocalizationKeys() : nullptr;
+}
+
+std::shared_ptr<IGameCycleController> App::GameCycleController() { return State().gameCycle; }
+
+void App::SetGameCycleController(std::shared_ptr<IGameCycleController> controller) { State().gameCycle = std::move(controller); }
+
+std::shared_ptr<core::SceneController> App::SceneController() { return State().scenes; }
+
+void App::SetSceneController(std::shared_ptr<core::SceneController> controller) { State().scenes = std::move(controller); }
+
+std::shared_ptr<UserDataController> App::UserData() { return State().userData; }
+
+void App::SetUserData(std::shared_ptr<UserDataController> controller) { State().userData = std::move(controller); }
 
 std::shared_ptr<core::AndroidPlayGamesServicesController> App::AndroidPlayGamesServices() {
   return core::CloudSaveControllers::AndroidPlayGamesServices();
@@ -87,8 +156,8 @@ std::shared_ptr<core::AndroidPlayGamesServicesController> App::AndroidPlayGamesS
 
 std::shared_ptr<core::ISocialController> App::Social() { return core::CloudSaveControllers::Social(); }
 
-std::shared_ptr<AllSavesController> App::GetAllSavesController() { return Saves(); }
+std::shared_ptr<AllSavesController> App::GetAllSavesController() { return State().saves; }
 
-void App::SetAllSavesController(std::shared_ptr<AllSavesController> controller) { Saves() = std::move(controller); }
+void App::SetAllSavesController(std::shared_ptr<AllSavesController> controller) { State().saves = std::move(controller); }
 
 }  // namespace project

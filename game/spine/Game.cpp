@@ -9,6 +9,7 @@
 #include "framework/entities/messages/EcsReactiveExtensions.h"
 #include "framework/services/session/SessionController.h"
 #include "framework/services/time/TimeSystem.h"
+#include "framework/services/time/TimeSystemLookup.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
 #include "game/life/creatures/Hero.h"
@@ -20,6 +21,7 @@
 #include "game/life/social/SexOrientationsManager.h"
 #include "game/life/traits/BodyTypeManager.h"
 #include "game/life/traits/HobbiesManager.h"
+#include "game/spine/saves/SessionPlayTime.h"
 #include "platform/core/Log.h"
 #include "platform/reactive/CompositeDisposable.h"
 #include "platform/reactive/MessageBroker.h"
@@ -94,6 +96,11 @@ void InstallWorlds() {
                                      [] { return State().gameState ? State().gameState->Temp() : nullptr; });
   for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::GameTemp})
     core::DimensionsUtility::SetBrokerSource(name, [] { return State().hub; });
+  core::TimeSystemLookup::SetSource([] { return State().timeSystem.lock(); });
+  SessionPlayTime::SetSource([] {
+    const auto session = State().sessionController.lock();
+    return session ? session->TotalTimePlayed() : core::TimeSpan();
+  });
 }
 
 void WithdrawWorlds() {
@@ -101,6 +108,8 @@ void WithdrawWorlds() {
     core::DimensionsUtility::SetSource(name, nullptr);
     core::DimensionsUtility::SetBrokerSource(name, nullptr);
   }
+  core::TimeSystemLookup::SetSource(nullptr);
+  SessionPlayTime::SetSource(nullptr);
 }
 
 }  // namespace

@@ -3,13 +3,18 @@
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "framework/services/ServiceTypes.h"
 #include "framework/services/scenarios/ScenarioStepKinds.h"
+#include "game/spine/cycle/GameCycleController.h"
 #include "game/spine/saves/AllSavesController.h"
 #include "game/spine/saves/PatchesConfig.h"
 #include "game/spine/saves/SaveController.h"
 #include "game/spine/scenarios/FocusCamera.h"
 #include "game/spine/user/PremiumCurrencyController.h"
+#include "game/spine/startup/AppConfig.h"
+#include "game/spine/startup/AppInitializer.h"
+#include "game/spine/startup/GameConfigs.h"
 #include "game/spine/user/UserDataController.h"
 #include "platform/engine/assets/AssetTypes.h"
+#include "platform/engine/assets/SceneComponentKinds.h"
 
 namespace project {
 
@@ -20,9 +25,16 @@ void RegisterSpineTypes(core::TypeRegistry& registry) {
   registry.Add<SaveController>();
   registry.Add<UserDataController>();
   registry.Add<PremiumCurrencyController>();
+  registry.Add<GameCycleController>();
 }
 
-void RegisterSpineAssetTypes(platform::AssetTypes& types) { types.AddJsonDataAsset<PatchesConfig>(); }
+void RegisterSpineAssetTypes(platform::AssetTypes& types) {
+  types.AddJsonDataAsset<PatchesConfig>();
+  types.AddJsonDataAsset<AppConfig>();
+  types.AddJsonDataAsset<GameConfigs>();
+}
+
+void RegisterSpineSceneComponents(platform::SceneComponentKinds& kinds) { kinds.Add<AppInitializer>("AppInitializer"); }
 
 void RegisterSpineScenarioStepKinds(core::ScenarioStepKinds& kinds) { kinds.Add<FocusCamera>("FocusCamera"); }
 
@@ -33,6 +45,7 @@ void UseSpineTypes() {
   core::TypeUtilities::AddRegistrar(&RegisterSpineTypes);
   platform::AssetTypes::AddRegistrar(&RegisterSpineAssetTypes);
   core::ScenarioStepKinds::AddRegistrar(&RegisterSpineScenarioStepKinds);
+  platform::SceneComponentKinds::AddRegistrar(&RegisterSpineSceneComponents);
 }
 
 }  // namespace project

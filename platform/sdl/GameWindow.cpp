@@ -4,8 +4,9 @@
 #include <exception>
 #include <memory>
 
-#include "platform/core/TypeName.h"
-#include "platform/engine/assets/DataFolder.h"
+#include "platform/core/Exceptions.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/assets/SceneFiles.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/sdl/SdlApplication.h"
 #include "platform/ui/events/EventSystem.h"
@@ -14,7 +15,7 @@
 
 namespace platform {
 
-int GameWindow::Run(const CommandLineOptions& options, const std::string& title, std::string_view screenLocation) {
+int GameWindow::Run(const CommandLineOptions& options, const std::string& title, std::string_view firstScene) {
   try {
     SdlWindowOptions window;
     window.title = title;
@@ -22,15 +23,19 @@ int GameWindow::Run(const CommandLineOptions& options, const std::string& title,
     window.height = options.windowHeight;
     window.screenshot = options.screenshot;
     window.frames = options.frames;
+    window.seconds = options.seconds;
     SdlApplication application(window);
 
+    auto& engine = Engine::Current();
+    SceneFiles::RegisterAll(engine.Scenes(), engine.Application().DataPath());
+    if (!engine.Scenes().IsRegistered(std::string(firstScene)))
+      throw FormatException("The data folder has no scene " + std::string(firstScene));
     const auto input = SceneObject::Create("EventSystem");
     input->AddComponent<EventSystem>();
     input->AddComponent<PointerInputModule>();
     input->AddComponent<TouchGestures>();
-    const auto screen = std::dynamic_pointer_cast<SceneObject>(DataFolder::ReadAsset(screenLocation, TypeNameOf<SceneObject>()));
-    if (!screen) throw FormatException("The screen at " + std::string(screenLocation) + " is no scene-object template");
-    SceneObject::Instantiate(*screen)->SetActive(true);
+    engine.Scenes().KeepAcrossLoads(input);
+    engine.Scenes().LoadSceneAsync(std::string(firstScene));
     return application.Run();
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

@@ -8,12 +8,12 @@
 namespace platform {
 
 // The executable's window: opens the SdlApplication the command line asks for (a window, or a
-// screenshot without a display), gives the active scene an event system with its input module and the
-// touch gestures, shows the screen template at the data location and runs until quit. Errors are
-// written to stderr; answers the exit code.
+// screenshot without a display), gives the game an event system with its input module and the touch
+// gestures (kept across scene loads), loads the first scene of the data folder's scene files and runs
+// until quit. Errors are written to stderr; answers the exit code.
 class GameWindow {
  public:
-  static int Run(const CommandLineOptions& options, const std::string& title, std::string_view screenLocation);
+  static int Run(const CommandLineOptions& options, const std::string& title, std::string_view firstScene);
 };
 
 }  // namespace platform

@@ -154,7 +154,12 @@ bool SdlApplication::WriteScreenshot(const std::filesystem::path& file) {
 int SdlApplication::Run() {
   Engine& engine = Engine::Current();
   if (options_.screenshot) {
+    const double start = Seconds();
     for (int i = 0; i < options_.frames && !engine.Application().IsQuitRequested(); ++i) Frame();
+    while (Seconds() - start < options_.seconds && !engine.Application().IsQuitRequested()) {
+      Frame();
+      SDL_Delay(1000 / FrameLimiter::DefaultFrameRate);
+    }
     return WriteScreenshot(*options_.screenshot) ? 0 : 1;
   }
   while (!engine.Application().IsQuitRequested()) {

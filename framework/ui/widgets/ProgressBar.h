@@ -9,13 +9,18 @@
 namespace core {
 
 // A bar that shows a progress source every frame while it has one (1 − progress when reversed).
-// Designer field: "reverse".
+// With a fill speed its value rises at most that much a second of real time, also after the source is
+// dropped, so a progress that jumps reads as a rising bar; it falls at once.
+// Designer fields: "reverse", "fillSpeed" (0: the value at once).
 class ProgressBar : public platform::EngineComponent, public platform::JsonFields {
  public:
   bool reverse = false;
+  float fillSpeed = 0;
 
-  // Shows the current value at once and follows the source from then on; the bar keeps the source.
+  // Shows the current value (at once the first time) and follows the source from then on; the bar
+  // keeps the source.
   void SetProgressSource(std::shared_ptr<IProgress> source, bool reversed);
+  // The bar stops once it shows the last value it followed.
   void RemoveProgress();
   const std::shared_ptr<IProgress>& Source() const { return source; }
 
@@ -24,15 +29,22 @@ class ProgressBar : public platform::EngineComponent, public platform::JsonField
  protected:
   ProgressBar() = default;
   // Settings only: a copy follows nothing.
-  ProgressBar(const ProgressBar& other) : platform::EngineComponent(other), platform::JsonFields(other), reverse(other.reverse) {}
+  ProgressBar(const ProgressBar& other)
+      : platform::EngineComponent(other), platform::JsonFields(other), reverse(other.reverse), fillSpeed(other.fillSpeed) {}
 
   void OnFrameUpdate() override;
-  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override { visitor.Field("reverse", reverse); }
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override {
+    visitor.Field("reverse", reverse);
+    visitor.Field("fillSpeed", fillSpeed);
+  }
 
  private:
   void ShowSource();
 
   std::shared_ptr<IProgress> source;
+  float target = 0;
+  float shown = 0;
+  bool hasShown = false;
 };
 
 }  // namespace core

@@ -34,6 +34,8 @@ CommandLineOptions CommandLineOptions::Parse(std::span<const std::string> argume
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--frames", options.frames, "Frames before the screenshot (3)")->type_name("N")->check(CLI::Range(1, 100000))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  app.add_option("--seconds", options.seconds, "Seconds of real time before the screenshot (0)")->type_name("S")
+      ->check(CLI::Range(0.0, 600.0))->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--width", options.windowWidth, "Window width in points (540)")->type_name("W")->check(CLI::Range(64, 16384))
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
   app.add_option("--height", options.windowHeight, "Window height in points (960)")->type_name("H")->check(CLI::Range(64, 16384))

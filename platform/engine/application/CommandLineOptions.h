@@ -17,6 +17,7 @@ namespace platform {
 //                        signs in to the game services
 //   --screenshot FILE    run --frames frames without a display and write the last one as PNG
 //   --frames N           frames before the screenshot (1 or more, 3 by default)
+//   --seconds S          with --screenshot, frames go on until S seconds of real time have passed (0)
 //   --width W --height H the window's size in screen points (portrait 540 x 960 by default)
 //   --help, --version
 // Both "--flag value" and "--flag=value" work; a repeated flag takes its last value. Other arguments
@@ -28,6 +29,7 @@ struct CommandLineOptions {
   std::optional<std::filesystem::path> cloudDir;
   std::optional<std::filesystem::path> screenshot;
   int frames = 3;
+  double seconds = 0;
   int windowWidth = 540;
   int windowHeight = 960;
   std::vector<std::string> otherArguments;

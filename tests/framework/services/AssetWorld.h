@@ -82,6 +82,7 @@ class AssetWorld : public ::testing::Test {
   }
 
   testsupport::TempFolder temp;
+  // Real time moves only when a test advances it.
   std::shared_ptr<platform::ManualClock> clock = std::make_shared<platform::ManualClock>();
   platform::Engine engine{clock};
   platform::LogCapture log;

@@ -3,13 +3,21 @@
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/entities/core/Entity.h"
 #include "framework/services/ServiceTypes.h"
+#include "framework/services/session/SessionController.h"
+#include "framework/services/session/SessionStateComponent.h"
+#include "framework/services/time/TimeSystem.h"
+#include "framework/services/time/TimeSystemLookup.h"
 #include "game/life/LifeTypes.h"
 #include "game/life/generation/CreaturesManager.h"
 #include "game/life/relations/RelationsManager.h"
 #include "game/life/skills/SkillsManager.h"
 #include "game/spine/Game.h"
 #include "game/spine/SpineTypes.h"
+#include "game/spine/saves/SessionPlayTime.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/time/ManualClock.h"
 #include "platform/core/LogCapture.h"
 #include "platform/reactive/MessageBroker.h"
 
@@ -89,6 +97,23 @@ TEST_F(GameRegistryTest, TheCreaturesAndRelationsManagersRegisterAsTheyInitializ
   relations->Disable();
   EXPECT_EQ(Game::RelationsManager(), nullptr);
   EXPECT_EQ(Game::CreaturesManager(), creatures);
+}
+
+TEST_F(GameRegistryTest, TheRegisteredTimeSystemAndSessionAreTheOnesTheFrameworkReaches) {
+  platform::Engine engine{std::make_shared<platform::ManualClock>()};
+  EXPECT_EQ(core::TimeSystemLookup::Get(), nullptr);
+  EXPECT_EQ(SessionPlayTime::TotalTimePlayed(), core::TimeSpan());
+  const auto time = core::ECF::CreateWithNewEntity<core::TimeSystem>(Game::GameState()->General());
+  time->Initialize();
+  EXPECT_EQ(core::TimeSystemLookup::Get(), time);
+  const auto session = core::ECF::CreateWithNewEntity<core::SessionController>(Game::GameState()->General());
+  session->GetEntity()->Get<core::SessionStateComponent>()->totalTimePlayed = core::TimeSpan::FromSeconds(90);
+  session->Initialize();
+  EXPECT_EQ(SessionPlayTime::TotalTimePlayed(), core::TimeSpan::FromSeconds(90));
+
+  Game::Disable();
+  EXPECT_EQ(core::TimeSystemLookup::Get(), nullptr);
+  EXPECT_EQ(SessionPlayTime::TotalTimePlayed(), core::TimeSpan());
 }
 
 TEST_F(GameRegistryTest, DisableWithdrawsTheGameWorlds) {

@@ -13,9 +13,10 @@ using Arguments = std::vector<std::string>;
 
 TEST(CommandLineOptionsTest, ReadsTheScreenshotFramesAndWindowSize) {
   const auto options = CommandLineOptions::Parse(Arguments{"--screenshot", "shot.png", "--frames=5", "--width", "800",
-                                                           "--height", "1200"});
+                                                           "--height", "1200", "--seconds", "2.5"});
   EXPECT_EQ(options.screenshot, std::filesystem::path("shot.png"));
   EXPECT_EQ(options.frames, 5);
+  EXPECT_DOUBLE_EQ(options.seconds, 2.5);
   EXPECT_EQ(options.windowWidth, 800);
   EXPECT_EQ(options.windowHeight, 1200);
   EXPECT_FALSE(options.exitText);
@@ -23,11 +24,13 @@ TEST(CommandLineOptionsTest, ReadsTheScreenshotFramesAndWindowSize) {
   const auto defaults = CommandLineOptions::Parse(Arguments{});
   EXPECT_FALSE(defaults.screenshot);
   EXPECT_EQ(defaults.frames, 3);
+  EXPECT_DOUBLE_EQ(defaults.seconds, 0);
 }
 
 TEST(CommandLineOptionsTest, MissingAndBadValuesRaiseWithTheParsersMessage) {
   for (const Arguments& bad : {Arguments{"--screenshot"}, Arguments{"--frames", "many"}, Arguments{"--frames", "0"},
-                               Arguments{"--width", "-3"}, Arguments{"--screenshot="}, Arguments{"--frames"}}) {
+                               Arguments{"--width", "-3"}, Arguments{"--screenshot="}, Arguments{"--frames"},
+                               Arguments{"--seconds", "-1"}}) {
     try {
       CommandLineOptions::Parse(bad);
       ADD_FAILURE() << "accepted " << bad[0];

@@ -243,8 +243,8 @@ TEST_F(RepositoryScenes, TheGameSceneHoldsWhatTheStartNeeds) {
   const auto input = scenes.FindFirstObjectOfType<InputController>();
   ASSERT_NE(input, nullptr);
   EXPECT_NE(input->assetSystemTemp, nullptr);
-  // The screen manager and its canvases are kinds of the UI layer, which this one does not register;
-  // the UI layer's tests load the whole scene.
+  // The screen manager, its canvases and the start-up object are kinds of the layers above, which this
+  // one does not register; the screens' tests load the whole scene.
   for (const auto& error : log.Errors()) EXPECT_EQ(error.find("Unknown component kind"), 0u) << error;
   engine.Scenes().LoadSceneAsync("Splash");
   engine.Tick(0.016f);

@@ -90,6 +90,31 @@ TEST_F(WidgetsTest, ABarFollowsItsSourceEveryFrameUntilRemoved) {
   EXPECT_FALSE(bar->Enabled());
 }
 
+TEST_F(WidgetsTest, ABarWithAFillSpeedRisesAtThatSpeedFallsAtOnceAndFinishesAfterItsSourceIsGone) {
+  const auto bar = Load(RoundedBar(400))->GetComponent<RoundedProgressBar>();
+  bar->fillSpeed = 0.5f;
+  const auto circle = bar->GetSceneObject()->Children()[1]->GetComponent<platform::RectTransform>();
+  const auto progress = std::make_shared<ManualProgress>();
+  progress->SetProgress(0.2f, true);
+  bar->SetProgressSource(progress, false);
+  EXPECT_FLOAT_EQ(circle->Size().x, 80) << "the first value at once";
+  progress->SetProgress(0.9f, false);
+  engine.Tick(0.2f);
+  EXPECT_FLOAT_EQ(circle->Size().x, 120) << "0.5 a second for 0.2 s";
+  progress->SetProgress(0.95f, false);
+  bar->RemoveProgress();
+  EXPECT_TRUE(bar->Enabled()) << "still on its way, to the value the source had when it went";
+  engine.Tick(0.6f);
+  EXPECT_FLOAT_EQ(circle->Size().x, 240);
+  engine.Tick(1.0f);
+  EXPECT_FLOAT_EQ(circle->Size().x, 380) << "it stops at the last value of its source";
+  EXPECT_FALSE(bar->Enabled());
+
+  progress->SetProgress(0.3f, true);
+  bar->SetProgressSource(progress, false);
+  EXPECT_FLOAT_EQ(circle->Size().x, 120) << "a lower value at once";
+}
+
 TEST_F(WidgetsTest, TheDotsAreReusedAndOnlyTheMissingOnesMade) {
   const auto row = Load(R"({"name": "Dots", "components": [{"kind": "SimpleSelectionIndicator", "fields": {
       "indicators": ["First"], "indicatorTemplate": "Dot", "inactive": "ui/dot.png", "selected": "ui/dot-on.png"}}],

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+
+#include "framework/services/localization/LocalizableText.h"
+#include "framework/services/progress/ManualProgress.h"
+#include "framework/ui/elements/UIElement.h"
+#include "framework/ui/widgets/ProgressBar.h"
+#include "platform/engine/objects/ITemplateReferences.h"
+#include "platform/engine/objects/SceneReference.h"
+#include "platform/ui/Text.h"
+
+namespace core {
+class IProgress;
+}
+
+namespace project {
+
+// The panel of the loading screen. Shown with a progress source as its context (the sequences pass the
+// shared loading progress), it shows its caption and its bar following that source; shown with anything
+// else, neither. Hidden, the bar drops its source. The first show comes before the start-up has made
+// the localization: the label keeps its own text until a show finds the localization.
+// Designer fields: "progressBar", "text" (paths), "caption" (the label's localizable text).
+class LoadingPanel final : public core::UIElement, public platform::ITemplateReferences {
+ public:
+  LoadingPanel() = default;
+  LoadingPanel(const LoadingPanel& other)
+      : core::UIElement(other),
+        platform::ITemplateReferences(other),
+        progressBar(other.progressBar),
+        text(other.text),
+        caption(other.caption) {}
+  std::shared_ptr<platform::EngineComponent> Clone() const override { return std::make_shared<LoadingPanel>(*this); }
+
+  platform::SceneReference<core::ProgressBar> progressBar;
+  platform::SceneReference<platform::Text> text;
+  core::LocalizableText caption;
+
+  // A progress of the panel's own, made on first use; the sequences drive SetLoadingProgressState's.
+  static const std::shared_ptr<core::ManualProgress>& ManualProgress();
+
+  void VisitReferences(platform::TemplateReferenceVisitor& visitor) override {
+    visitor.Optional("progressBar", progressBar);
+    visitor.Optional("text", text);
+  }
+
+ protected:
+  void OnShow(const core::UiContext& context, core::TransitionMode mode) override;
+  void OnHide(core::TransitionMode mode) override;
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override;
+};
+
+}  // namespace project

@@ -1,0 +1,30 @@
+#include "game/screens/ScreensTypes.h"
+
+#include "framework/ui/UiTypes.h"
+#include "game/screens/LoadingPanel.h"
+#include "game/screens/menu/GdprScreen.h"
+#include "game/screens/menu/StartMenuScreen.h"
+#include "game/screens/splash/LoadGameScene.h"
+#include "game/screens/splash/LoadGameSceneV2.h"
+#include "platform/engine/assets/SceneComponentKinds.h"
+
+namespace project {
+
+namespace {
+
+void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
+  kinds.Add<LoadGameScene>("LoadGameScene");
+  kinds.Add<LoadGameSceneV2>("LoadGameSceneV2");
+  kinds.Add<LoadingPanel>("LoadingPanel");
+  kinds.Add<GdprScreen>("GdprScreen");
+  kinds.Add<StartMenuScreen>("StartMenuScreen");
+}
+
+}  // namespace
+
+void UseScreensTypes() {
+  core::UseUiTypes();
+  platform::SceneComponentKinds::AddRegistrar(&RegisterScreensSceneComponents);
+}
+
+}  // namespace project

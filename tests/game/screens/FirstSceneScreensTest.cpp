@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "framework/services/progress/SetLoadingProgressState.h"
+#include "framework/ui/screens/UiManager.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
+#include "tests/framework/ui/ScreenshotRenderer.h"
+#include "tests/game/screens/StartupWorld.h"
+
+namespace project::testing {
+namespace {
+
+// The first scene of the repository's data, with its screen manager and the screens it registers; the
+// start-up object is held back so the test opens the screens itself.
+class FirstSceneScreensTest : public StartupWorld {
+ protected:
+  void SetUp() override {
+    App::SetInited(true);
+    Launch();
+    manager = core::UiManager::Instance();
+    ASSERT_NE(manager, nullptr) << (log.Errors().empty() ? "" : log.Errors().front());
+    manager->Initialize();
+  }
+
+  std::shared_ptr<core::UiManager> manager;
+};
+
+TEST_F(FirstSceneScreensTest, TheFirstSceneOpensItsScreensByTypeAndTheyAnimateIn) {
+  using core::UiElementType;
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  manager->ShowUiElements(UiElementType::BackgroundPurple | UiElementType::StartMenu, {}, core::TransitionMode::OpenOrClose);
+  EXPECT_EQ(manager->WhatIsShowingFrom(UiElementType::All), UiElementType::BackgroundPurple | UiElementType::StartMenu);
+  const auto menu = manager->GetInstance<core::UIElement>(UiElementType::StartMenu)->GetSceneObject()->GetComponent<platform::RectTransform>();
+  EXPECT_FLOAT_EQ(menu->anchorMin.x, 1) << "the menu enters from the right";
+  const auto progress = core::SetLoadingProgressState::GetManualProgress();
+  progress->SetProgress(0.05f, true);
+  manager->ShowUiElements(UiElementType::Loading, core::UiContext(std::static_pointer_cast<core::IProgress>(progress)),
+                          core::TransitionMode::OpenOrClose);
+  EXPECT_TRUE(manager->IsShowing(UiElementType::Loading));
+
+  const auto near = [](SDL_Color pixel, int r, int g, int b) {
+    return std::abs(pixel.r - r) < 10 && std::abs(pixel.g - g) < 10 && std::abs(pixel.b - b) < 10;
+  };
+  core::testing::ScreenshotRenderer renderer(540, 960);
+  const auto frame = [&](int frames, const std::string& name) {
+    for (int i = 0; i < frames; ++i) Frame(0.05f);
+    platform::UiLayout::UpdateAll();
+    renderer.DrawFrame();
+    renderer.Save(name);
+  };
+  // Half way: the menu sliding, the loading panel on top at once.
+  frame(2, "FirstSceneScreensHalfWay");
+  EXPECT_TRUE(near(renderer.Pixel(270, 470), 0xF5, 0xF7, 0xFA)) << "the loading panel";
+  EXPECT_GT(menu->anchorMin.x, 0);
+  EXPECT_LT(menu->anchorMin.x, 1);
+
+  // The bar rises to the loading progress.
+  progress->SetProgress(0.6f, false);
+  frame(20, "FirstSceneScreens");
+  EXPECT_FLOAT_EQ(menu->anchorMin.x, 0);
+  EXPECT_TRUE(near(renderer.Pixel(10, 10), 140, 199, 242)) << "the menu's picture fills the screen";
+  EXPECT_TRUE(near(renderer.Pixel(270, 470), 0xF5, 0xF7, 0xFA)) << "the loading panel is on top";
+  EXPECT_TRUE(near(renderer.Pixel(100, 498), 0x2F, 0x6F, 0xD0)) << "its bar is filled from the left";
+  EXPECT_TRUE(near(renderer.Pixel(300, 498), 0x2F, 0x6F, 0xD0)) << "to 60 %";
+  EXPECT_TRUE(near(renderer.Pixel(400, 498), 0xCB, 0xD2, 0xD9));
+
+  manager->HideUiElements(UiElementType::All, core::TransitionMode::OpenOrClose);
+  EXPECT_EQ(manager->WhatIsShowingFrom(UiElementType::All), UiElementType::None);
+}
+
+}  // namespace
+}  // namespace project::testing

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "framework/entities/core/Entity.h"
+#include "framework/entities/dimensions/Dimension.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/foundation/utilities/DateTime.h"
+#include "framework/services/camera/CameraControllerLookup.h"
+#include "framework/services/localization/CommonLocalizationKeys.h"
+#include "framework/services/localization/Localization.h"
+#include "framework/services/localization/LocalizationController.h"
+#include "framework/services/progress/SetLoadingProgressState.h"
+#include "framework/services/saves/GameState.h"
+#include "framework/services/statemachine/ActionState.h"
+#include "framework/services/statemachine/SequenceSSM.h"
+#include "framework/services/time/ServerTimeController.h"
+#include "game/screens/menu/GdprScreen.h"
+#include "platform/engine/application/EngineSettings.h"
+#include "game/screens/menu/StartMenuScreen.h"
+#include "game/spine/cycle/GameCycleController.h"
+#include "game/spine/saves/AllSavesController.h"
+#include "game/spine/saves/CreateAutoSaveState.h"
+#include "game/spine/startup/AppConfig.h"
+#include "game/spine/startup/AppStartup.h"
+#include "game/spine/user/UserDataController.h"
+#include "tests/game/screens/StartupWorld.h"
+
+namespace project::testing {
+namespace {
+
+using core::UiElementType;
+
+std::vector<std::shared_ptr<core::Entity>> UserDataEntities() {
+  return App::ApplicationState()->Application()->GetEntitiesByType(core::TypeAlias::UserDataController);
+}
+
+int InfoCount(const platform::LogCapture& log, const std::string& text) {
+  int count = 0;
+  for (const auto& line : log.Infos()) count += line == text ? 1 : 0;
+  return count;
+}
+
+using StartupTest = StartupWorld;
+
+TEST_F(StartupTest, TheFirstRunMakesAndWritesTheApplicationStateAndEndsOnTheConsentScreen) {
+  ASSERT_FALSE(std::filesystem::exists(App::UserDataPath()));
+  Launch();
+  for (const auto& error : log.Errors()) ADD_FAILURE() << error;
+  EXPECT_TRUE(App::IsInited());
+  EXPECT_EQ(Showing(), UiElementType::Gdpr) << "the loading screen hides at the end";
+  EXPECT_TRUE(std::filesystem::exists(App::UserDataPath()));
+  ASSERT_EQ(UserDataEntities().size(), 1u);
+  EXPECT_EQ(App::UserData()->GetEntity(), UserDataEntities().front());
+
+  // What the rest of the program reaches through the root and its seams.
+  ASSERT_NE(App::GetAppConfig(), nullptr);
+  EXPECT_EQ(App::GetAppConfig()->configs, std::vector<std::string>{"Localization"});
+  EXPECT_EQ(App::Version(), 10000);
+  ASSERT_NE(App::Keys(), nullptr);
+  EXPECT_EQ(core::Localization::Localize("StartMenu.NewGame"), "New life");
+  EXPECT_EQ(core::Localization::Current(), std::static_pointer_cast<core::ILocalizationSystem>(App::LocalizationController()));
+  EXPECT_NE(App::CameraController(), nullptr);
+  EXPECT_EQ(core::CameraControllerLookup::Get(), App::CameraController());
+  EXPECT_NE(std::dynamic_pointer_cast<GameCycleController>(App::GameCycleController()), nullptr);
+  EXPECT_NE(App::SceneController(), nullptr);
+  EXPECT_NE(App::GetAllSavesController(), nullptr);
+  EXPECT_GT(App::ServerTimeController()->LoginTimestamp().Ticks(), core::DateTime(2024, 1, 1, 0, 0, 0).Ticks())
+      << "the server clock counts from the wall clock";
+  EXPECT_EQ(platform::EngineSettings::TargetFrameRate(), 300);
+
+  // A second call does nothing.
+  const auto userData = App::UserData();
+  App::Initialize();
+  EXPECT_EQ(App::UserData(), userData);
+}
+
+TEST_F(StartupTest, AcceptingTheTermsOnceOpensTheStartMenuAndEveryLaterStartEndsThere) {
+  Launch();
+  const auto guid = App::UserData()->GetEntity()->Guid();
+  const auto consent = Screens().GetInstance<GdprScreen>(UiElementType::Gdpr);
+  ASSERT_NE(consent, nullptr);
+  consent->acceptButton.Get()->OnClick().Invoke();
+  EXPECT_EQ(preferences->GetInt(std::string(AppStartup::IsGdprAccepted), 0), 1);
+  EXPECT_EQ(Showing(), UiElementType::StartMenu);
+  Quit();
+
+  Launch();
+  for (const auto& error : log.Errors()) ADD_FAILURE() << error;
+  EXPECT_EQ(Showing(), UiElementType::StartMenu);
+  ASSERT_EQ(UserDataEntities().size(), 1u);
+  EXPECT_EQ(App::UserData()->GetEntity()->Guid(), guid) << "the user data comes back from the file";
+}
+
+TEST_F(StartupTest, AnyConsentValueButOneEndsOnTheConsentScreen) {
+  for (const int value : {0, 2, -1}) {
+    preferences->SetInt(std::string(AppStartup::IsGdprAccepted), value);
+    Launch();
+    EXPECT_EQ(Showing(), UiElementType::Gdpr) << value;
+    Quit();
+  }
+}
+
+TEST_F(StartupTest, ADamagedApplicationStateIsReplacedWithoutStoppingTheStart) {
+  std::filesystem::create_directories(App::UserDataPath().parent_path());
+  std::ofstream(App::UserDataPath(), std::ios::binary) << "not an application state";
+  Launch();
+  ASSERT_FALSE(log.Errors().empty());
+  EXPECT_EQ(log.Errors().front().rfind("Не удается загрузить ApplicationState, скорее всего сейв был произведен в устаревшей версии игры. ", 0), 0u)
+      << log.Errors().front();
+  EXPECT_EQ(Showing(), UiElementType::Gdpr);
+  EXPECT_EQ(UserDataEntities().size(), 1u);
+  Quit();
+
+  log.Clear();
+  Launch();
+  EXPECT_TRUE(log.Errors().empty()) << "the fresh state was written over the damaged one";
+}
+
+// The loading progress after each state of the sequence: it moves only at its three steps, and the
+// loading screen shows from the second state to the sixteenth.
+TEST_F(StartupTest, TheLoadingProgressGoesFromFiveToFiftyToNinetyFivePercentThenTheLoadingScreenHides) {
+  App::SetInited(true);  // the scene's start-up object does nothing: the test runs the sequence itself
+  Launch();
+  App::SetInited(false);
+  const auto progress = core::SetLoadingProgressState::GetManualProgress();
+  struct Reading {
+    float progress;
+    bool loadingShown;
+  };
+  std::vector<Reading> readings;
+  std::vector<core::StackStatePtr> states;
+  for (auto& state : AppStartup::States(false)) {
+    states.push_back(state);
+    states.push_back(std::make_shared<core::ActionState>([&] {
+      readings.push_back({progress->Progress(), Screens().IsShowing(UiElementType::Loading)});
+    }));
+  }
+  core::SequenceSSM::CreateAndRun(std::move(states));
+  ASSERT_EQ(readings.size(), 17u) << "one reading for each state that ran";
+  for (std::size_t step = 1; step <= readings.size(); ++step) {
+    const float expected = step < 6 ? readings[0].progress : step < 8 ? 0.05f : step < 13 ? 0.5f : 0.95f;
+    EXPECT_FLOAT_EQ(readings[step - 1].progress, expected) << "after state " << step;
+    EXPECT_EQ(readings[step - 1].loadingShown, step >= 2 && step < 16) << "after state " << step;
+  }
+  EXPECT_EQ(Showing(), UiElementType::Gdpr);
+}
+
+TEST_F(StartupTest, TheContinueButtonWorksOnlyWithAnAutosaveAndBothButtonsReachTheGameCycle) {
+  preferences->SetInt(std::string(AppStartup::IsGdprAccepted), 1);
+  Launch();
+  const auto menu = Screens().GetInstance<StartMenuScreen>(UiElementType::StartMenu);
+  ASSERT_NE(menu, nullptr);
+  EXPECT_FALSE(menu->loadGameButton.Get()->IsInteractable()) << "no autosave yet";
+  menu->newGameButton.Get()->OnClick().Invoke();
+  EXPECT_EQ(InfoCount(log, "New game requested"), 1);
+
+  // A game whose autosave was written, then back to the menu.
+  auto game = std::make_shared<core::GameState>();
+  game->General()->AddEntity(std::make_shared<core::Entity>());
+  Game::SetGameState(game);
+  const auto saving = core::SequenceSSM::CreateAndRun({std::make_shared<CreateAutoSaveState>(false, false)});
+  ASSERT_TRUE(saving->IsCompleted());
+  Game::SetGameState(nullptr);
+  Screens().HideUiElements(UiElementType::StartMenu, core::TransitionMode::OpenOrClose);
+  Screens().ShowUiElements(UiElementType::StartMenu, {}, core::TransitionMode::OpenOrClose);
+  ASSERT_TRUE(menu->loadGameButton.Get()->IsInteractable());
+  log.Clear();
+  menu->loadGameButton.Get()->OnClick().Invoke();
+  EXPECT_EQ(InfoCount(log, "Continue requested from a save of version 10000"), 1);
+  menu->newGameButton.Get()->OnClick().Invoke();
+  EXPECT_EQ(InfoCount(log, "New game requested"), 1) << "each show replaces the listeners";
+
+  Screens().HideUiElements(UiElementType::StartMenu, core::TransitionMode::OpenOrClose);
+  log.Clear();
+  menu->newGameButton.Get()->OnClick().Invoke();
+  EXPECT_EQ(InfoCount(log, "New game requested"), 0) << "a hidden menu answers nothing";
+}
+
+}  // namespace
+}  // namespace project::testing
