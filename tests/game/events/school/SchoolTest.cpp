@@ -5,7 +5,7 @@
 #include "game/events/effects/school/SchoolYearEndGameEffect.h"
 #include "game/events/effects/school/StudySkillGameEffect.h"
 #include "game/events/effects/stat/StudyStatGameEffect.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/school/School.h"
 #include "game/events/school/SchoolStatusComponent.h"
 #include "game/events/school/Study.h"
