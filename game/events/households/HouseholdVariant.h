@@ -7,7 +7,7 @@
 
 #include "framework/services/localization/LocalizableText.h"
 #include "game/events/effects/GameEffect.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "platform/core/JsonFields.h"
 #include "platform/engine/assets/Picture.h"
 

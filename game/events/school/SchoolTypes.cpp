@@ -2,7 +2,7 @@
 
 #include "game/events/effects/school/SchoolYearEndGameEffect.h"
 #include "game/events/effects/school/StudySkillGameEffect.h"
-#include "game/events/records/DesignerKinds.h"
+#include "game/life/records/DesignerKinds.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/CoursesSettings.h"
 #include "game/events/school/CoursesSettingsBuilder.h"

@@ -10,7 +10,7 @@
 #include "framework/entities/messages/Changed.h"
 #include "framework/services/localization/Token.h"
 #include "game/events/effects/GameEffect.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "platform/engine/assets/Picture.h"
 #include "platform/reactive/Observable.h"
 

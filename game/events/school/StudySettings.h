@@ -6,7 +6,7 @@
 
 #include "framework/entities/core/Component.h"
 #include "game/events/effects/GameEffect.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/restrictions/RestrictionsPack.h"
 #include "platform/core/JsonFields.h"
 

@@ -12,7 +12,7 @@
 #include "framework/services/session/SessionController.h"
 #include "game/events/households/Household.h"
 #include "game/events/households/HouseholdVariant.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
 #include "game/events/school/SchoolStatusComponent.h"

@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "framework/entities/references/EntityReferenceUtility.h"
+#include "framework/ui/text/RichTextHelper.h"
 #include "game/events/effects/school/SchoolYearEndGameEffect.h"
 #include "game/events/effects/school/StudySkillGameEffect.h"
 #include "game/events/effects/stat/StudyStatGameEffect.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/school/School.h"
 #include "game/events/school/SchoolStatusComponent.h"
 #include "game/events/school/Study.h"
@@ -208,6 +209,8 @@ TEST_F(SchoolTest, AYearEndShownLateAppliesTheYearThatEnded) {
   ASSERT_EQ(results.size(), 4u);
   EXPECT_EQ(results[0]->gameEffect->VerbalText(*results[0]), "Mathematics");
   EXPECT_EQ(results[0]->Payload(), (json{{"skillName", "Mathematics"}, {"skillPoints", 2}}));
+  EXPECT_EQ(results[0]->gameEffect->IconText(*results[0]), "<sprite=22>");
+  EXPECT_EQ(results[0]->gameEffect->ResultText(*results[0]), core::RichTextHelper().GreenPositiveColorTag() + "+2</color>");
 
   // After the last school year the hero is past every listed year; its end still applies it.
   queue->Resolve();
@@ -220,6 +223,25 @@ TEST_F(SchoolTest, AYearEndShownLateAppliesTheYearThatEnded) {
   EXPECT_TRUE(school->AvailableStudies().empty());
   yearEnd->Calculate(EventAbout(school->GetEntity()));
   EXPECT_EQ(hero->GetSkillLevel("Carpentry"), 1);
+}
+
+// The education screens refresh on one stream: any study's points, the hero's money or points, the
+// school's reserve.
+TEST_F(SchoolTest, OneStreamTellsOfEveryChangeTheEducationScreensShow) {
+  const auto school = MakeSchool();
+  IMechanicExtensions::Activate(*school);
+  int notified = 0;
+  const auto subscription = school->OnSchoolPointsChanged(true).Subscribe([&notified](const platform::Unit&) { ++notified; });
+  EXPECT_EQ(notified, 1) << "the current state, once";
+  school->Add1AP();
+  EXPECT_EQ(notified, 3) << "the hero's pool and the reserve both changed";
+  school->Add1SchoolPoint(Named(*school, "B"));
+  EXPECT_EQ(notified, 4);
+  hero->Money()->AddMoney(5);
+  EXPECT_EQ(notified, 5);
+  subscription->Dispose();
+  school->Remove1AP();
+  EXPECT_EQ(notified, 5);
 }
 
 TEST_F(SchoolTest, TheYearEndAndTheStudySkillRefuseWhatTheyCannotWorkOn) {
