@@ -48,6 +48,8 @@ void Scenario::Enable() {
   }
   SetStatus(ScenarioStatus::WaitForTrigger);
   triggered = 0;
+  // Enabled again (a tutorial reset and enabled anew): the old copies stop watching first.
+  CancelTriggers();
   scenarioTriggers.clear();
   if (!scenarioSteps) return;
   for (const auto& slot : scenarioSteps->triggers)

@@ -4,7 +4,6 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/ui/events/EventSystem.h"
-#include "platform/ui/events/PrimaryPointer.h"
 #include "platform/ui/events/ExecuteEvents.h"
 #include "platform/ui/events/IBeginDragHandler.h"
 #include "platform/ui/events/IDragHandler.h"
@@ -17,6 +16,7 @@
 #include "platform/ui/events/IPointerExitHandler.h"
 #include "platform/ui/events/IPointerUpHandler.h"
 #include "platform/ui/events/IScrollHandler.h"
+#include "platform/ui/events/PrimaryPointer.h"
 
 namespace platform {
 

@@ -100,6 +100,25 @@ TEST_F(ScenariosTest, AScenarioCancelledWhileWaitingForItsTurnNeverStartsAndTheT
   EXPECT_TRUE(tutorial->IsAnyScenarioActive());
 }
 
+TEST_F(ScenariosTest, AResetForgetsTheActiveScenarioSoTheNextStartsBesideIt) {
+  StartDatabase({TutorialBlueprint({"Intro", "Waiting", "Later"}),
+                 ScenarioBlueprint("Intro", 9, json::array({Instant}), json::array({RealWait(1), Say("intro done")})),
+                 ScenarioBlueprint("Waiting", 5, json::array({Instant}), json::array({Say("waiting")})),
+                 ScenarioBlueprint("Later", 1, json::array({WaitFor(0.5f)}), json::array({Say("later")}))});
+  const auto tutorial = NewTutorial();
+  tutorial->Enable();
+  ASSERT_TRUE(ScenarioOf("Waiting"));
+  tutorial->Reset();
+  EXPECT_FALSE(ScenarioOf("Waiting")) << "the waiting ones are disabled";
+  EXPECT_FALSE(tutorial->ActiveScenario());
+  EXPECT_EQ(ScenarioOf("Intro")->Status(), ScenarioStatus::InProgress) << "the active one keeps running";
+  tutorial->Enable();
+  Seconds(0.6f);
+  EXPECT_EQ(Said(), (Texts{"later"})) << "started beside the forgotten one";
+  Seconds(0.5f);
+  EXPECT_EQ(Said(), (Texts{"later", "intro done"}));
+}
+
 TEST_F(ScenariosTest, AFailedOrCancelledRunGivesRegularInputBack) {
   StartDatabase({ScenarioBlueprint("Fails", 0, json::array({Instant}),
                                    json::array({{{"kind", "DisableInput"}}, {{"kind", "InteractWithObject"}, {"inputObjectTag", "Nowhere"}}})),
