@@ -8,6 +8,7 @@
 #include "game/events/effects/stat/StatGameEffect.h"
 #include "game/events/effects/stat/StudyStatGameEffect.h"
 #include "game/events/effects/stat/VampireStatGameEffect.h"
+#include "game/events/jobs/JobsTypes.h"
 #include "game/life/records/DesignerKinds.h"
 #include "game/events/restrictions/prerequisites/StatPrerequisite.h"
 #include "game/events/restrictions/prerequisites/SkillPrerequisite.h"
@@ -98,6 +99,7 @@ void UseEventsTypes() {
   core::ComponentBuilderKinds::AddRegistrar(&RegisterSchoolBuilders);
   DesignerKinds::AddRegistrar(&RegisterSchoolKinds);
   GameEffectsById::Install();
+  UseJobsTypes();
 }
 
 }  // namespace project

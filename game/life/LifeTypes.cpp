@@ -30,6 +30,7 @@
 #include "game/life/creatures/TenureComponent.h"
 #include "game/life/creatures/TenureComponentBuilder.h"
 #include "game/life/economy/EconomyTypes.h"
+#include "game/life/jobs/JobStatusComponent.h"
 #include "game/life/generation/GenerationTypes.h"
 #include "game/life/records/DesignerKinds.h"
 #include "game/life/relations/RelationsTypes.h"
@@ -136,6 +137,7 @@ void RegisterLifeTypes(core::TypeRegistry& registry) {
   registry.Add<GenderComponent>();
   registry.Add<CharacterStatusComponent>();
   registry.Add<TenureComponent>();
+  registry.Add<JobStatusComponent>();
   registry.Add<HouseholdIdsComponent>();
   // Races and avatars.
   registry.Add<RaceManager>();

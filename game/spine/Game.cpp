@@ -10,6 +10,7 @@
 #include "framework/services/session/SessionController.h"
 #include "framework/services/time/TimeSystem.h"
 #include "framework/services/time/TimeSystemLookup.h"
+#include "game/events/jobs/JobsManager.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
 #include "game/life/creatures/Hero.h"
@@ -45,6 +46,7 @@ struct Registry {
   std::weak_ptr<project::SkillsManager> skillsManager;
   std::weak_ptr<project::CreaturesManager> creaturesManager;
   std::weak_ptr<project::RelationsManager> relationsManager;
+  std::weak_ptr<project::JobsManager> jobsManager;
   std::weak_ptr<project::School> school;
   std::weak_ptr<project::Courses> courses;
 };
@@ -131,6 +133,7 @@ void Game::Initialize() {
   ListenControllerInitialization<project::SkillsManager>(&Game::SetSkillsManager);
   ListenControllerInitialization<project::CreaturesManager>(&Game::SetCreaturesManager);
   ListenControllerInitialization<project::RelationsManager>(&Game::SetRelationsManager);
+  ListenControllerInitialization<project::JobsManager>(&Game::SetJobsManager);
   ListenControllerInitialization<project::School>(&Game::SetSchool);
   ListenControllerInitialization<project::Courses>(&Game::SetCourses);
 }
@@ -158,6 +161,7 @@ std::shared_ptr<SexOrientationsManager> Game::SexOrientationsManager() { return 
 std::shared_ptr<SkillsManager> Game::SkillsManager() { return State().skillsManager.lock(); }
 std::shared_ptr<CreaturesManager> Game::CreaturesManager() { return State().creaturesManager.lock(); }
 std::shared_ptr<RelationsManager> Game::RelationsManager() { return State().relationsManager.lock(); }
+std::shared_ptr<JobsManager> Game::JobsManager() { return State().jobsManager.lock(); }
 std::shared_ptr<School> Game::School() { return State().school.lock(); }
 std::shared_ptr<Courses> Game::Courses() { return State().courses.lock(); }
 
@@ -174,6 +178,7 @@ void Game::SetSexOrientationsManager(const std::shared_ptr<project::SexOrientati
 void Game::SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value) { SetController(State().skillsManager, value); }
 void Game::SetCreaturesManager(const std::shared_ptr<project::CreaturesManager>& value) { SetController(State().creaturesManager, value); }
 void Game::SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value) { SetController(State().relationsManager, value); }
+void Game::SetJobsManager(const std::shared_ptr<project::JobsManager>& value) { SetController(State().jobsManager, value); }
 void Game::SetSchool(const std::shared_ptr<project::School>& value) { SetController(State().school, value); }
 void Game::SetCourses(const std::shared_ptr<project::Courses>& value) { SetController(State().courses, value); }
 

@@ -24,6 +24,7 @@ class SexOrientationsManager;
 class SkillsManager;
 class CreaturesManager;
 class RelationsManager;
+class JobsManager;
 class School;
 class Courses;
 
@@ -55,6 +56,7 @@ class Game {
   static std::shared_ptr<project::SkillsManager> SkillsManager();
   static std::shared_ptr<project::CreaturesManager> CreaturesManager();
   static std::shared_ptr<project::RelationsManager> RelationsManager();
+  static std::shared_ptr<project::JobsManager> JobsManager();
   static std::shared_ptr<project::School> School();
   static std::shared_ptr<project::Courses> Courses();
 
@@ -71,6 +73,7 @@ class Game {
   static void SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value);
   static void SetCreaturesManager(const std::shared_ptr<project::CreaturesManager>& value);
   static void SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value);
+  static void SetJobsManager(const std::shared_ptr<project::JobsManager>& value);
   static void SetSchool(const std::shared_ptr<project::School>& value);
   static void SetCourses(const std::shared_ptr<project::Courses>& value);
 };

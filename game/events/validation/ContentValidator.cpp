@@ -5,6 +5,10 @@
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/GameEffectsComponent.h"
 #include "game/events/households/HouseholdSettings.h"
+#include "game/events/jobs/CareersIdsComponent.h"
+#include "game/events/jobs/CompaniesIdsComponent.h"
+#include "game/events/jobs/JobManagerSettings.h"
+#include "game/events/jobs/VacanciesIdsComponent.h"
 #include "game/events/school/StudySettings.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
@@ -104,6 +108,17 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       if (std::string problem = BlueprintIds::TypeProblem(creatures->heroId, core::TypeAlias::Hero, "hero's blueprint"); !problem.empty())
         problems.push_back(where + " CreaturesBuildersComponent.heroId: " + problem);
     if (const auto turns = std::dynamic_pointer_cast<TurnSettings>(component)) CheckTurnSettings(*turns, where, problems);
+    if (const auto offer = std::dynamic_pointer_cast<JobManagerSettings>(component)) {
+      std::vector<std::string> own;
+      offer->CheckData(own);
+      for (const std::string& problem : own) problems.push_back(where + " JobManagerSettings: " + problem);
+    }
+    if (const auto companies = std::dynamic_pointer_cast<CompaniesIdsComponent>(component))
+      BlueprintIds::CheckTypes(companies->Ids(), core::TypeAlias::Company, "company", where + " CompaniesIdsComponent.ids", problems);
+    if (const auto careers = std::dynamic_pointer_cast<CareersIdsComponent>(component))
+      BlueprintIds::CheckTypes(careers->Ids(), core::TypeAlias::Career, "career", where + " CareersIdsComponent.ids", problems);
+    if (const auto vacancies = std::dynamic_pointer_cast<VacanciesIdsComponent>(component))
+      BlueprintIds::CheckTypes(vacancies->Ids(), core::TypeAlias::Vacancy, "vacancy", where + " VacanciesIdsComponent.ids", problems);
     if (const auto settings = std::dynamic_pointer_cast<RestrictionsSettings>(component)) {
       std::vector<std::string> own;
       settings->restrictions.CheckData(own);

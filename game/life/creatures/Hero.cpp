@@ -57,11 +57,14 @@ void Hero::OnTurnStart() {
     if (const auto turnSettings = e->GetShared<TurnSettings>())
       for (const std::string& buffId : turnSettings->GetStartBuffs(Age())) appliedBuffs->StartBuff(buffId, e);
   }
+  // Out of job age, the job's year start retires the hero.
+  if (const auto job = CurrentJobDuties()) job->OnTurnStart();
 }
 
 void Hero::OnTurnEnd() {
   actionPoints->RestoreApToMax();
   if (appliedBuffs) appliedBuffs->OnTurnEnd();
+  if (const auto job = CurrentJobDuties()) job->OnTurnEnd();
   for (const core::TypeAlias slot : HouseholdSlots)
     if (const auto household = std::dynamic_pointer_cast<ITurnBased>(Household(slot))) household->OnTurnEnd();
   Character::OnTurnEnd();

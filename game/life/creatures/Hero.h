@@ -47,10 +47,10 @@ class Hero final : public Character {
   // The creature's death, then "Game over." in the log.
   void Die() override;
   // The creature's year, the applied buffs' ticks, then the buffs of the age the hero has reached
-  // (invoked by the hero on the hero); the job joins when it is in the game.
+  // (invoked by the hero on the hero), then the current job's year start.
   void OnTurnStart() override;
-  // Action points back to the allowance, the applied buffs' end of year, then the year of the job when
-  // it is in the game, then the year of each household, then the creature's year.
+  // Action points back to the allowance, the applied buffs' end of year, the current job's year, then
+  // the year of each household, then the creature's year.
   void OnTurnEnd() override;
 
   // The main controller of the household the hero holds under the slot (Diet, Clothes, Housewares,

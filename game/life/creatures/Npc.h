@@ -20,6 +20,12 @@ class Npc final : public Character {
   // The standard initialization, then the character announces itself.
   void Initialize() override;
 
+  // The creature's year; then in job age a jobless character looks for work, and out of it the
+  // current job's year start retires it.
+  void OnTurnStart() override;
+  // The current job's year, then the creature's.
+  void OnTurnEnd() override;
+
   const std::shared_ptr<FriendshipAndRomance>& GetFriendshipAndRomance() const { return friendshipAndRomance; }
 
  protected:

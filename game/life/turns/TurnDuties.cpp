@@ -43,7 +43,12 @@ TurnDuties::TurnDuties() {
   finders[TurnDuty::Pets] = Nobody();
   finders[TurnDuty::RegularShop] = Nobody();
   finders[TurnDuty::MagicShop] = Nobody();
-  finders[TurnDuty::JobsManager] = Nobody();
+  // The jobs manager belongs to a higher layer: it is found by its alias.
+  finders[TurnDuty::JobsManager] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    if (auto manager = GameManagers::Find<ITurnBased>(core::TypeAlias::JobsManager)) performers.push_back(std::move(manager));
+    return performers;
+  };
   finders[TurnDuty::GameEventsManager] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
     if (auto queue = GameEventsQueueLookup::Find()) performers.push_back(std::move(queue));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/events/effects/GameEffect.h"
+
+namespace project {
+
+// Ends the job that the target (the hero's firing event) carries under Job as fired; the payload is the vacancy's name.
+class JobFireGameEffect final : public GameEffect {
+ public:
+  std::string IconText(const GameEffectResult& result) override;
+  std::string VerbalText(const GameEffectResult& result) override;
+  std::string ResultText(const GameEffectResult& result) override;
+  // Aimed elsewhere than at the event (Invoker), the effect finds no job.
+  void CheckData(std::vector<std::string>& problems) const override;
+
+ protected:
+  std::vector<std::shared_ptr<GameEffectResult>> OnCalculate() override;
+};
+
+}  // namespace project
