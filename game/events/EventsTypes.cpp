@@ -32,6 +32,7 @@
 #include "game/events/households/HouseholdTypes.h"
 #include "game/events/school/SchoolTypes.h"
 #include "game/life/records/RecordSlot.h"
+#include "game/events/gameevents/GameEventTypes.h"
 #include "game/life/LifeTypes.h"
 #include "platform/engine/assets/AssetTypes.h"
 
@@ -98,6 +99,10 @@ void UseEventsTypes() {
   core::ComponentBuilderKinds::AddRegistrar(&RegisterSchoolBuilders);
   DesignerKinds::AddRegistrar(&RegisterSchoolKinds);
   GameEffectsById::Install();
+  core::TypeUtilities::AddRegistrar(&RegisterGameEventTypes);
+  DesignerKinds::AddRegistrar(&RegisterGameEventKinds);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterGameEventBuilders);
+  platform::AssetTypes::AddRegistrar(&RegisterGameEventAssetTypes);
 }
 
 }  // namespace project

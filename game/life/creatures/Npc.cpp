@@ -1,13 +1,22 @@
 #include "game/life/creatures/Npc.h"
 
 #include "framework/entities/core/Entity.h"
+#include "game/life/creatures/CharacterStatusComponent.h"
 #include "game/life/social/FriendshipAndRomance.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/IGameEventsQueue.h"
 
 namespace project {
 
 void Npc::Initialize() {
   Character::Initialize();
   PublishInitialized(std::dynamic_pointer_cast<Npc>(shared_from_this()));
+}
+
+void Npc::Die() {
+  Character::Die();
+  if (characterStatusComponent && !characterStatusComponent->isLaunchOnDieEvent) return;
+  if (const auto events = GameEventsQueueLookup::Find()) events->TryPickAndLaunchDeathEvent(e);
 }
 
 void Npc::PrimeInitialization() {

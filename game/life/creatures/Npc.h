@@ -20,6 +20,9 @@ class Npc final : public Character {
   // The standard initialization, then the character announces itself.
   void Initialize() override;
 
+  // The creature's death, then a death event about the character unless it went missing or was destroyed.
+  void Die() override;
+
   const std::shared_ptr<FriendshipAndRomance>& GetFriendshipAndRomance() const { return friendshipAndRomance; }
 
  protected:
