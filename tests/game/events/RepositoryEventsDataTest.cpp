@@ -12,7 +12,14 @@
 #include "game/events/effects/stat/StatGameEffect.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/life/records/RecordSlot.h"
+#include "game/events/gameevents/GameEventInstance.h"
+#include "game/events/gameevents/GameEventSettings.h"
+#include "game/events/gameevents/GameEventsManager.h"
 #include "game/events/validation/ContentValidator.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/skills/SkillsManager.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/TurnsManager.h"
 #include "tests/framework/services/AssetWorld.h"
 
 namespace project::testing {
@@ -66,6 +73,52 @@ TEST_F(RepositoryEventsDataTest, SharedRecordsLoadByIdWithTheirTexts) {
   EXPECT_EQ(again, effect);
   EXPECT_NE(core::AssetSystem::GetObject<Prerequisite>("Prerequisite.Adult"), nullptr);
   EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryEventsDataTest, AHeroLivesThroughTheCatalogsYearlyEvents) {
+  const auto game = std::make_shared<core::Dimension>(core::DimensionName::Game);
+  const auto gameBroker = std::make_shared<platform::MessageBroker>();
+  core::DimensionsUtility::SetSource(core::DimensionName::Game, [game] { return game; });
+  core::DimensionsUtility::SetBrokerSource(core::DimensionName::Game, [gameBroker] { return gameBroker; });
+  core::Dimension::SetCurrent(game);
+  const auto make = [&]<class T>(std::shared_ptr<T>, const std::string& id) {
+    const auto made = core::ECF::CreateWithEntityBuilder<T>(id, game);
+    if (!made) throw std::logic_error("no " + id);
+    made->Initialize();
+    return made;
+  };
+  const auto hero = make(std::shared_ptr<Hero>(), "HumanHero");
+  make(std::shared_ptr<SkillsManager>(), "SkillsManager");
+  const auto events = make(std::shared_ptr<GameEventsManager>(), "GameEventsManager");
+  const auto turns = make(std::shared_ptr<TurnsManager>(), "TurnsManager");
+
+  std::vector<std::string> seen;
+  const auto answerAll = [&] {
+    for (int guard = 0; guard < 20 && events->CurrentInstance(); ++guard) {
+      const auto current = events->CurrentInstance();
+      seen.push_back(current->Name());
+      const Outcome* chosen = nullptr;
+      for (const Outcome& outcome : current->GetGameEvent()->Settings().outcomes)
+        if (!chosen && outcome.IsAcceptable(current->Target().get(), false)) chosen = &outcome;
+      current->FinishAndLaunchOutcome(chosen);
+    }
+  };
+  turns->StartTurn();
+  for (int year = 0; year < 30; ++year) {
+    answerAll();
+    ASSERT_TRUE(events->IsFreeQueue()) << "year " << year;
+    turns->EndTurn();
+  }
+  EXPECT_EQ(turns->CurrentTurn(), 30);
+  EXPECT_EQ(hero->Age(), 30);
+  EXPECT_EQ(seen.front(), "A new life");
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "The first school day"), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Coming of age"), seen.end());
+  EXPECT_GE(events->FinishedInstances().size(), 30u) << "an event each year from the first, and the age events";
+  EXPECT_NE(events->GetStoryLog().find("Was born."), std::string::npos);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  GameEventsQueueLookup::Clear();
+  core::Dimension::SetCurrent(nullptr);
 }
 
 }  // namespace
