@@ -91,7 +91,7 @@ bool GameEvent::IsAcceptable(const core::Entity* target, bool isAtLeastShowable)
 }
 
 std::shared_ptr<GameEventInstance> GameEvent::CreateAndEnqueueInstance(const core::EntityPtr& target, const core::EntityPtr& invoker,
-                                                                       bool setFirstInQueue, const std::vector<GameEventReference>& refs) {
+                                                                       bool setFirstInQueue, const std::vector<core::RefInfo>& refs) {
   core::EntityPtr chosenTarget = target;
   if (!chosenTarget && restrictions && restrictions->restrictions.hasTarget)
     chosenTarget = core::ArrayExtensions::RandomTypedElement(restrictions->restrictions.GetAcceptableTargets(false));
@@ -100,8 +100,8 @@ std::shared_ptr<GameEventInstance> GameEvent::CreateAndEnqueueInstance(const cor
   if (chosenTarget) instance->SetTarget(chosenTarget);
   if (invoker) instance->SetInvoker(invoker);
   instance->SetGameEvent(std::dynamic_pointer_cast<GameEvent>(shared_from_this()));
-  for (const GameEventReference& reference : refs)
-    if (reference.entity) core::EntityReferenceUtility::AddRef(*instance->GetEntity(), reference.entity, reference.alias);
+  for (const core::RefInfo& reference : refs)
+    if (reference.reference) core::EntityReferenceUtility::AddRef(*instance->GetEntity(), reference.reference, reference.refContext);
 
   core::EntityReferenceUtility::AddMultiRef(*e, instance->GetEntity(), GameEventInstance::Alias);
   instances.push_back(instance);

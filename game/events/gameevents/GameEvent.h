@@ -7,7 +7,7 @@
 
 #include "framework/entities/controllers/MainController.h"
 #include "framework/services/localization/Token.h"
-#include "game/events/gameevents/GameEventReference.h"
+#include "framework/entities/references/RefInfo.h"
 #include "platform/engine/assets/Picture.h"
 
 namespace core {
@@ -66,7 +66,7 @@ class GameEvent final : public core::MainController {
   // A new instance about the target (a random acceptable one when none is given and the event has a
   // target condition), recorded and handed to the manager's queue, which shows it at once when empty.
   std::shared_ptr<GameEventInstance> CreateAndEnqueueInstance(const core::EntityPtr& target, const core::EntityPtr& invoker,
-                                                              bool setFirstInQueue, const std::vector<GameEventReference>& refs = {});
+                                                              bool setFirstInQueue, const std::vector<core::RefInfo>& refs = {});
   // The manager's event of the id made into an instance; nothing for an unknown id.
   static std::shared_ptr<GameEventInstance> Create(const std::string& gameEventId, const core::EntityPtr& target,
                                                    const core::EntityPtr& invoker, bool setFirstInQueue);

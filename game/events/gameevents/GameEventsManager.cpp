@@ -140,8 +140,16 @@ platform::Observable<platform::Unit> GameEventsManager::OnQueueChanged() const {
       .Select([](const core::Changed<GameEventsQueueComponent>&) { return platform::Unit{}; });
 }
 
-void GameEventsManager::EnqueueEvent(const std::string& gameEventId) {
-  if (!GameEvent::Create(gameEventId, nullptr, nullptr, false)) platform::Log::Error("No game event '" + gameEventId + "' to queue");
+void GameEventsManager::EnqueueEvent(const std::string& gameEventId) { EnqueueEventFor(gameEventId, nullptr, {}); }
+
+void GameEventsManager::EnqueueEventFor(const std::string& gameEventId, const core::EntityPtr& target,
+                                        const std::vector<core::RefInfo>& references) {
+  const auto event = GetElementById(gameEventId);
+  if (!event) {
+    platform::Log::Error("No game event '" + gameEventId + "' to queue");
+    return;
+  }
+  event->CreateAndEnqueueInstance(target, nullptr, false, references);
 }
 
 void GameEventsManager::Enqueue(const std::shared_ptr<GameEventInstance>& instance, bool setNextInQueue) {

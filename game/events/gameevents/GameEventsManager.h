@@ -81,6 +81,7 @@ class GameEventsManager final : public core::EntitiesListController<GameEvent, G
   bool HasCurrentInstance() const override { return !IsFreeQueue(); }
   platform::Observable<platform::Unit> OnQueueChanged() const override;
   void EnqueueEvent(const std::string& gameEventId) override;
+  void EnqueueEventFor(const std::string& gameEventId, const core::EntityPtr& target, const std::vector<core::RefInfo>& references) override;
 
   // The turns manager's current turn; 0 without one.
   static std::int32_t CurrentTurn();

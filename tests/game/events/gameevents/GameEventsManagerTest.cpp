@@ -64,6 +64,24 @@ TEST_F(GameEventsManagerTest, AFollowUpIsShownRightAfterItsInstanceAheadOfThoseQ
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
+TEST_F(GameEventsManagerTest, OtherMechanicsQueueEventsByIdWithATargetAndReferences) {
+  const auto anna = Made<Npc>("Friend");
+  const auto job = game->CreateEntity("Stranger");
+  Event("Promotion", {{"outcomes", json::array({Direct()})}});
+  manager = MakeManager({"Promotion"});
+  const std::shared_ptr<IGameEventsQueue> queue = GameEventsQueueLookup::Find();
+  ASSERT_EQ(queue, manager);
+  queue->EnqueueEventFor("Promotion", anna->GetEntity(), {{job, core::TypeAlias::Job}});
+  const auto current = manager->CurrentInstance();
+  ASSERT_NE(current, nullptr);
+  EXPECT_EQ(current->Target(), anna->GetEntity());
+  EXPECT_EQ(core::EntityReferenceUtility::GetRef(*current->GetEntity(), core::TypeAlias::Job), job);
+  EXPECT_TRUE(queue->HasCurrentInstance());
+  queue->EnqueueEvent("Nothing");
+  EXPECT_EQ(log.Errors(), Ids{"No game event 'Nothing' to queue"});
+  EXPECT_EQ(QueuedIds(), Ids{"Promotion"});
+}
+
 TEST_F(GameEventsManagerTest, EachYearFromTheFirstBringsAPlotOrElseARandomEventThenTheEventsOfTheHerosAge) {
   const auto analytics = std::make_shared<platform::RecordingAnalyticsSink>();
   platform::Analytics::Use(analytics);
