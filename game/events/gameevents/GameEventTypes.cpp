@@ -6,6 +6,12 @@
 #include "game/events/effects/skill/MoneyBySkillGameEffect.h"
 #include "game/events/effects/skill/SkillBySkillGameEffect.h"
 #include "game/events/effects/skill/SkillGameEffect.h"
+#include "game/events/effects/life/DestroyGameEffect.h"
+#include "game/events/effects/life/MissingGameEffect.h"
+#include "game/events/effects/life/SexWithGameEffect.h"
+#include "game/events/effects/traits/BodyTypeGameEffect.h"
+#include "game/events/effects/traits/RaceGameEffect.h"
+#include "game/events/effects/traits/SexOrientationGameEffect.h"
 #include "game/events/gameevents/GameEvent.h"
 #include "game/events/gameevents/GameEventInstance.h"
 #include "game/events/gameevents/GameEventResultsComponent.h"
@@ -51,6 +57,13 @@ void RegisterGameEventKinds(DesignerKinds& kinds) {
   kinds.Add<MoneyBySkillGameEffect>("MoneyBySkillGameEffect");
   kinds.Add<TenureGameEffect>("TenureGameEffect");
   kinds.Add<MagicWorldDiscoveryGameEffect>("MagicWorldDiscoveryGameEffect");
+  // Game effects on a creature's traits and life.
+  kinds.Add<RaceGameEffect>("RaceGameEffect");
+  kinds.Add<BodyTypeGameEffect>("BodyTypeGameEffect");
+  kinds.Add<SexOrientationGameEffect>("SexOrientationGameEffect");
+  kinds.Add<SexWithGameEffect>("SexWithGameEffect");
+  kinds.Add<MissingGameEffect>("MissingGameEffect");
+  kinds.Add<DestroyGameEffect>("DestroyGameEffect");
 }
 
 void RegisterGameEventBuilders(core::ComponentBuilderKinds& kinds) {
