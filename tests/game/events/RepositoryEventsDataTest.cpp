@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
+
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
@@ -11,11 +15,13 @@
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/stat/StatGameEffect.h"
 #include "game/events/restrictions/Prerequisite.h"
+#include "game/life/records/DesignerKinds.h"
 #include "game/life/records/RecordSlot.h"
 #include "game/events/gameevents/GameEventInstance.h"
 #include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/gameevents/GameEventsManager.h"
 #include "game/events/validation/ContentValidator.h"
+#include "game/life/creatures/HealthStat.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/skills/SkillsManager.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
@@ -117,8 +123,47 @@ TEST_F(RepositoryEventsDataTest, AHeroLivesThroughTheCatalogsYearlyEvents) {
   EXPECT_GE(events->FinishedInstances().size(), 30u) << "an event each year from the first, and the age events";
   EXPECT_NE(events->GetStoryLog().find("Was born."), std::string::npos);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+
+  // Old age wears the body down each year, so every life ends.
+  int year = 30;
+  for (; year < 130 && !hero->GetHealthStat()->IsDead(); ++year) {
+    answerAll();
+    turns->EndTurn();
+  }
+  EXPECT_TRUE(hero->GetHealthStat()->IsDead());
+  EXPECT_GE(hero->Age(), 60);
+  EXPECT_LE(hero->Age(), 110);
   GameEventsQueueLookup::Clear();
   core::Dimension::SetCurrent(nullptr);
+}
+
+// The kinds a JSON value names: each "kind", and the restrictions a pack holds as plain fields.
+void CollectKinds(const nlohmann::json& json, std::set<std::string>& kinds) {
+  if (json.is_object()) {
+    if (const auto kind = json.find("kind"); kind != json.end() && kind->is_string()) kinds.insert(kind->get<std::string>());
+    if (json.contains("heroRestriction")) kinds.insert("HeroRestriction");
+    if (json.contains("targetRestriction")) kinds.insert("TargetRestriction");
+    if (const auto others = json.find("otherRestrictions"); others != json.end() && others->is_array() && !others->empty())
+      kinds.insert("OtherRestriction");
+  }
+  if (json.is_structured())
+    for (const auto& element : json) CollectKinds(element, kinds);
+}
+
+TEST(RepositoryEventsCoverageTest, EveryKindOfRecordIsUsedByTheData) {
+  std::set<std::string> used;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(LIFESIM_DATA_DIR)) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream stream(file.path());
+    CollectKinds(nlohmann::json::parse(stream, nullptr, false), used);
+  }
+  std::vector<std::string> unused;
+  for (const std::string& kind : DesignerKinds::Get().Names())
+    if (!used.count(kind)) unused.push_back(kind);
+  // The buffs, the jobs and the school bring the data of these with their own content.
+  const std::vector<std::string> awaitingTheirMechanics = {"BuffGameEffect", "CurseRemoveGameEffect", "InterviewResultOutcomeStrategy",
+                                                           "RandomCurseRemoveGameEffect", "SchoolYearEndGameEffect"};
+  EXPECT_EQ(unused, awaitingTheirMechanics);
 }
 
 }  // namespace
