@@ -33,6 +33,7 @@
 #include "game/events/households/HouseholdTypes.h"
 #include "game/events/school/SchoolTypes.h"
 #include "game/life/records/RecordSlot.h"
+#include "game/events/gameevents/GameEventTypes.h"
 #include "game/life/LifeTypes.h"
 #include "platform/engine/assets/AssetTypes.h"
 
@@ -100,6 +101,10 @@ void UseEventsTypes() {
   DesignerKinds::AddRegistrar(&RegisterSchoolKinds);
   GameEffectsById::Install();
   UseJobsTypes();
+  core::TypeUtilities::AddRegistrar(&RegisterGameEventTypes);
+  DesignerKinds::AddRegistrar(&RegisterGameEventKinds);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterGameEventBuilders);
+  platform::AssetTypes::AddRegistrar(&RegisterGameEventAssetTypes);
 }
 
 }  // namespace project

@@ -37,7 +37,7 @@ class GameEffectResult final : public virtual core::ITypeAlias, public core::IBi
     try {
       if constexpr (std::is_same_v<T, std::string>) {
         if (json.is_string()) return json.get<std::string>();
-        return json.is_null() ? std::string() : json.dump();
+        return json.is_null() || json.is_discarded() ? std::string() : json.dump();
       } else {
         return json.get<T>();
       }

@@ -10,6 +10,9 @@
 #include "game/events/jobs/JobManagerSettings.h"
 #include "game/events/jobs/VacanciesIdsComponent.h"
 #include "game/events/school/StudySettings.h"
+#include "game/events/gameevents/GameEventSettings.h"
+#include "game/events/gameevents/GameEventsIdsComponent.h"
+#include "game/events/validation/GameEventCatalogCheck.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/events/validation/BlueprintIds.h"
@@ -50,6 +53,7 @@ void CheckTurnSettings(const TurnSettings& turns, const std::string& where, std:
 std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& assets) {
   std::vector<std::string> problems;
   if (!assets.assetDatabase) return {"no asset database"};
+  GameEventCatalogCheck catalog;
   for (const auto& row : assets.assetDatabase->assetInfos) {
     const std::string where = row.assetId;
     std::shared_ptr<platform::EngineObject> asset;
@@ -62,8 +66,12 @@ std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& asse
       for (const std::string& error : log.Errors()) problems.push_back(where + ": " + error);
     }
     if (const auto record = std::dynamic_pointer_cast<DesignerRecord>(asset)) CheckRecord(*record, where, problems);
-    if (const auto blueprint = std::dynamic_pointer_cast<core::EntityBuilder>(asset)) CheckBlueprint(*blueprint, where, problems);
+    if (const auto blueprint = std::dynamic_pointer_cast<core::EntityBuilder>(asset)) {
+      CheckBlueprint(*blueprint, where, problems);
+      AddToCatalog(*blueprint, where, catalog);
+    }
   }
+  catalog.Check(problems);
   return problems;
 }
 
@@ -119,6 +127,13 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       BlueprintIds::CheckTypes(careers->Ids(), core::TypeAlias::Career, "career", where + " CareersIdsComponent.ids", problems);
     if (const auto vacancies = std::dynamic_pointer_cast<VacanciesIdsComponent>(component))
       BlueprintIds::CheckTypes(vacancies->Ids(), core::TypeAlias::Vacancy, "vacancy", where + " VacanciesIdsComponent.ids", problems);
+    if (const auto event = std::dynamic_pointer_cast<GameEventSettings>(component)) {
+      std::vector<std::string> own;
+      event->CheckData(own);
+      for (const std::string& problem : own) problems.push_back(where + " GameEventSettings." + problem);
+      for (std::size_t i = 0; i < event->gameEffects.size(); ++i)
+        if (event->gameEffects[i]) CheckRecord(*event->gameEffects[i], where + " GameEventSettings.gameEffects[" + std::to_string(i) + "]", problems);
+    }
     if (const auto settings = std::dynamic_pointer_cast<RestrictionsSettings>(component)) {
       std::vector<std::string> own;
       settings->restrictions.CheckData(own);
@@ -135,6 +150,14 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       checked = "StudySettings.";
     }
     for (const std::string& problem : own) problems.push_back(where + " " + checked + problem);
+  }
+}
+
+void ContentValidator::AddToCatalog(const core::EntityBuilder& blueprint, const std::string& where, GameEventCatalogCheck& catalog) {
+  for (const auto& builder : blueprint.componentBuilders) {
+    const auto component = builder ? builder->GetComponent() : nullptr;
+    if (const auto settings = std::dynamic_pointer_cast<GameEventSettings>(component)) catalog.AddEvent(where, settings);
+    if (const auto ids = std::dynamic_pointer_cast<GameEventsIdsComponent>(component)) catalog.AddCatalog(where, ids);
   }
 }
 

@@ -11,6 +11,7 @@ class EntityBuilder;
 namespace project {
 
 class DesignerRecord;
+class GameEventCatalogCheck;
 
 // Checks the designer data the way the game reads it, for the rules the loader cannot refuse on its
 // own: every asset of the database is read through the asset system (each error its reading logs, an
@@ -23,6 +24,8 @@ class ContentValidator {
   static std::vector<std::string> CheckDatabase(core::AssetSystem& assets);
   static void CheckBlueprint(const core::EntityBuilder& blueprint, const std::string& where, std::vector<std::string>& problems);
   static void CheckRecord(const DesignerRecord& record, const std::string& where, std::vector<std::string>& problems);
+  // Takes the blueprint's event settings and event catalog for the rules that need every event.
+  static void AddToCatalog(const core::EntityBuilder& blueprint, const std::string& where, GameEventCatalogCheck& catalog);
 };
 
 }  // namespace project

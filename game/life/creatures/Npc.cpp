@@ -5,6 +5,9 @@
 #include "game/life/jobs/IJobSearch.h"
 #include "game/life/social/FriendshipAndRomance.h"
 #include "game/life/turns/GameplaySettings.h"
+#include "game/life/creatures/CharacterStatusComponent.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/IGameEventsQueue.h"
 
 namespace project {
 
@@ -29,6 +32,12 @@ void Npc::OnTurnStart() {
 void Npc::OnTurnEnd() {
   if (const auto job = CurrentJobDuties()) job->OnTurnEnd();
   Character::OnTurnEnd();
+}
+
+void Npc::Die() {
+  Character::Die();
+  if (characterStatusComponent && !characterStatusComponent->isLaunchOnDieEvent) return;
+  if (const auto events = GameEventsQueueLookup::Find()) events->TryPickAndLaunchDeathEvent(e);
 }
 
 void Npc::PrimeInitialization() {

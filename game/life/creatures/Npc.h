@@ -25,6 +25,8 @@ class Npc final : public Character {
   void OnTurnStart() override;
   // The current job's year, then the creature's.
   void OnTurnEnd() override;
+  // The creature's death, then a death event about the character unless it went missing or was destroyed.
+  void Die() override;
 
   const std::shared_ptr<FriendshipAndRomance>& GetFriendshipAndRomance() const { return friendshipAndRomance; }
 

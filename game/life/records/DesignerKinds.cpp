@@ -51,4 +51,11 @@ std::shared_ptr<DesignerRecord> DesignerKinds::Make(std::string_view kind) const
   return record;
 }
 
+std::vector<std::string> DesignerKinds::Names() const {
+  std::vector<std::string> names;
+  names.reserve(factories.size());
+  for (const auto& [name, factory] : factories) names.push_back(name);
+  return names;
+}
+
 }  // namespace project

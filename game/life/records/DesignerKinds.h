@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/life/records/DesignerRecord.h"
 
@@ -32,6 +33,8 @@ class DesignerKinds {
   void Add(std::string kind, Factory factory);
 
   bool Contains(std::string_view kind) const { return factories.find(kind) != factories.end(); }
+  // Every kind, in name order.
+  std::vector<std::string> Names() const;
   // A new record of the kind; nothing for an unknown kind.
   std::shared_ptr<DesignerRecord> Make(std::string_view kind) const;
   // The same, only when the kind is a T.

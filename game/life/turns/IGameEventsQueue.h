@@ -28,6 +28,12 @@ class IGameEventsQueue : public ITurnBased {
   // its own alias for its effects to read, at the back of the queue.
   virtual void EnqueueEventFor(const std::string& gameEventId, const core::EntityPtr& target,
                                const std::vector<core::RefInfo>& references) = 0;
+  // A death event about a dying character, picked by weight among the acceptable ones; false when
+  // none is, or without a catalog of events.
+  virtual bool TryPickAndLaunchDeathEvent(const core::EntityPtr& target) {
+    (void)target;
+    return false;
+  }
 };
 
 }  // namespace project

@@ -2,6 +2,9 @@
 
 #include <string>
 #include <vector>
+#include <filesystem>
+#include <fstream>
+#include <set>
 
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/dimensions/Dimension.h"
@@ -14,8 +17,17 @@
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/stat/StatGameEffect.h"
 #include "game/events/restrictions/Prerequisite.h"
+#include "game/life/records/DesignerKinds.h"
 #include "game/life/records/RecordSlot.h"
+#include "game/events/gameevents/GameEventInstance.h"
+#include "game/events/gameevents/GameEventSettings.h"
+#include "game/events/gameevents/GameEventsManager.h"
 #include "game/events/validation/ContentValidator.h"
+#include "game/life/creatures/HealthStat.h"
+#include "game/life/creatures/Hero.h"
+#include "game/life/skills/SkillsManager.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/TurnsManager.h"
 #include "tests/framework/services/AssetWorld.h"
 
 namespace project::testing {
@@ -74,6 +86,91 @@ TEST_F(RepositoryEventsDataTest, SharedRecordsLoadByIdWithTheirTexts) {
   EXPECT_EQ(again, effect);
   EXPECT_NE(core::AssetSystem::GetObject<Prerequisite>("Prerequisite.Adult"), nullptr);
   EXPECT_TRUE(log.Empty()) << log.Lines().front().text;
+}
+
+TEST_F(RepositoryEventsDataTest, AHeroLivesThroughTheCatalogsYearlyEvents) {
+  const auto game = std::make_shared<core::Dimension>(core::DimensionName::Game);
+  const auto gameBroker = std::make_shared<platform::MessageBroker>();
+  core::DimensionsUtility::SetSource(core::DimensionName::Game, [game] { return game; });
+  core::DimensionsUtility::SetBrokerSource(core::DimensionName::Game, [gameBroker] { return gameBroker; });
+  core::Dimension::SetCurrent(game);
+  const auto make = [&]<class T>(std::shared_ptr<T>, const std::string& id) {
+    const auto made = core::ECF::CreateWithEntityBuilder<T>(id, game);
+    if (!made) throw std::logic_error("no " + id);
+    made->Initialize();
+    return made;
+  };
+  const auto hero = make(std::shared_ptr<Hero>(), "HumanHero");
+  make(std::shared_ptr<SkillsManager>(), "SkillsManager");
+  const auto events = make(std::shared_ptr<GameEventsManager>(), "GameEventsManager");
+  const auto turns = make(std::shared_ptr<TurnsManager>(), "TurnsManager");
+
+  std::vector<std::string> seen;
+  const auto answerAll = [&] {
+    for (int guard = 0; guard < 20 && events->CurrentInstance(); ++guard) {
+      const auto current = events->CurrentInstance();
+      seen.push_back(current->Name());
+      const Outcome* chosen = nullptr;
+      for (const Outcome& outcome : current->GetGameEvent()->Settings().outcomes)
+        if (!chosen && outcome.IsAcceptable(current->Target().get(), false)) chosen = &outcome;
+      current->FinishAndLaunchOutcome(chosen);
+    }
+  };
+  turns->StartTurn();
+  for (int year = 0; year < 30; ++year) {
+    answerAll();
+    ASSERT_TRUE(events->IsFreeQueue()) << "year " << year;
+    turns->EndTurn();
+  }
+  EXPECT_EQ(turns->CurrentTurn(), 30);
+  EXPECT_EQ(hero->Age(), 30);
+  EXPECT_EQ(seen.front(), "A new life");
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "The first school day"), seen.end());
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "Coming of age"), seen.end());
+  EXPECT_GE(events->FinishedInstances().size(), 30u) << "an event each year from the first, and the age events";
+  EXPECT_NE(events->GetStoryLog().find("Was born."), std::string::npos);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+
+  // Old age wears the body down each year, so every life ends.
+  int year = 30;
+  for (; year < 130 && !hero->GetHealthStat()->IsDead(); ++year) {
+    answerAll();
+    turns->EndTurn();
+  }
+  EXPECT_TRUE(hero->GetHealthStat()->IsDead());
+  EXPECT_GE(hero->Age(), 60);
+  EXPECT_LE(hero->Age(), 110);
+  GameEventsQueueLookup::Clear();
+  core::Dimension::SetCurrent(nullptr);
+}
+
+// The kinds a JSON value names: each "kind", and the restrictions a pack holds as plain fields.
+void CollectKinds(const nlohmann::json& json, std::set<std::string>& kinds) {
+  if (json.is_object()) {
+    if (const auto kind = json.find("kind"); kind != json.end() && kind->is_string()) kinds.insert(kind->get<std::string>());
+    if (json.contains("heroRestriction")) kinds.insert("HeroRestriction");
+    if (json.contains("targetRestriction")) kinds.insert("TargetRestriction");
+    if (const auto others = json.find("otherRestrictions"); others != json.end() && others->is_array() && !others->empty())
+      kinds.insert("OtherRestriction");
+  }
+  if (json.is_structured())
+    for (const auto& element : json) CollectKinds(element, kinds);
+}
+
+TEST(RepositoryEventsCoverageTest, EveryKindOfRecordIsUsedByTheData) {
+  std::set<std::string> used;
+  for (const auto& file : std::filesystem::recursive_directory_iterator(LIFESIM_DATA_DIR)) {
+    if (file.path().extension() != ".json") continue;
+    std::ifstream stream(file.path());
+    CollectKinds(nlohmann::json::parse(stream, nullptr, false), used);
+  }
+  std::vector<std::string> unused;
+  for (const std::string& kind : DesignerKinds::Get().Names())
+    if (!used.count(kind)) unused.push_back(kind);
+  // The buffs, the jobs and the school bring the data of these with their own content.
+  const std::vector<std::string> awaitingTheirMechanics = {"BuffGameEffect", "CurseRemoveGameEffect", "InterviewResultOutcomeStrategy",
+                                                           "RandomCurseRemoveGameEffect", "SchoolYearEndGameEffect"};
+  EXPECT_EQ(unused, awaitingTheirMechanics);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "framework/entities/core/EntityBuilder.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/restrictions/Restriction.h"
+#include "game/events/gameevents/GameEventSettings.h"
+#include "game/events/gameevents/GameEventsIdsComponent.h"
 #include "game/events/validation/ContentValidator.h"
+#include "game/events/validation/GameEventCatalogCheck.h"
 #include "tests/game/events/EventsWorld.h"
 
 namespace project::testing {
@@ -101,6 +104,55 @@ TEST_F(ContentValidatorTest, EachRuleRejectsItsBrokenFixture) {
                                               {"value", {{"onTurnStartGameEffects", {{{"gameEffect", "E"}, {"minAge", 9}, {"maxAge", 3}},
                                                                                      {{"gameEffect", "E"}, {"minAge", 3}, {"maxAge", 3}}}}}}}})),
             (Problems{"Checked TurnSettings.onTurnStartGameEffects[0]: minAge above maxAge"}));
+}
+
+TEST_F(ContentValidatorTest, GameEventsKeepAnAlwaysAcceptableOutcomeAndTheirStrategiesEnoughCandidates) {
+  using Problems = std::vector<std::string>;
+  const json refused = {{"hasRestrictions", true}, {"restrictions", {{"hasHeroRestriction", true}}}};
+  const auto settings = [&](const json& fields) { return ProblemsOfBlueprint(json::array({{{"component", "GameEventSettings"}, {"value", fields}}})); };
+  EXPECT_TRUE(settings({{"outcomes", json::array({refused, json::object()})}}).empty());
+  EXPECT_TRUE(settings(json::object()).empty()) << "an event without outcomes is finished by the panel's button";
+  EXPECT_EQ(settings({{"probabilityWeight", -1}, {"maxOccurrences", -2}, {"outcomes", json::array({refused})}}),
+            (Problems{"Checked GameEventSettings.probabilityWeight -1 is below 0", "Checked GameEventSettings.maxOccurrences -2 is below 0",
+                      "Checked GameEventSettings.no outcome is always acceptable (one without restrictions)"}));
+  EXPECT_EQ(settings({{"isShowable", false}, {"outcomes", json::array({refused, json::object()})}}),
+            (Problems{"Checked GameEventSettings.the first outcome of a silent event has restrictions, yet it is taken without a choice"}));
+  EXPECT_EQ(settings({{"outcomes", json::array({{{"type", 1}, {"outcomeStrategy", {{"kind", "ProbabilityOutcomeStrategy"}}}, {"strategyGameEventIds", {"A"}}},
+                                                 {{"type", 1}}, {{"type", 1}, {"outcomeStrategy", {{"kind", "WeightRandomOutcomeStrategy"}, {"weights", {-1}}}},
+                                                                 {"strategyGameEventIds", {"A"}}}})}}),
+            (Problems{"Checked GameEventSettings.outcomes[0]: the strategy ProbabilityOutcomeStrategy needs 2 candidates, the outcome names 1",
+                      "Checked GameEventSettings.outcomes[1]: a strategy outcome without a strategy",
+                      "Checked GameEventSettings.outcomes[2]: a weight below 0: -1"}));
+  EXPECT_EQ(settings({{"gameEffects", json::array({{{"kind", "SkillGameEffect"}, {"skillReward", 1}}})}}),
+            (Problems{"Checked GameEventSettings.gameEffects[0] (SkillGameEffect): no skillId"}));
+}
+
+TEST_F(ContentValidatorTest, TheCatalogNamesOnlyEventsAndSilentEventsNeverLeadToEachOtherForEver) {
+  const auto event = [](const json& fields) {
+    auto settings = std::make_shared<GameEventSettings>();
+    settings->ReadDesignerFields(fields, "test.json");
+    return settings;
+  };
+  const auto silentTo = [&](const std::string& next) {
+    return event({{"isShowable", false}, {"outcomes", json::array({{{"directGameEventId", next}}})}});
+  };
+  GameEventCatalogCheck catalog;
+  catalog.AddEvent("A", silentTo("B"));
+  catalog.AddEvent("B", silentTo("C"));
+  catalog.AddEvent("C", silentTo("A"));
+  catalog.AddEvent("D", silentTo("Shown"));
+  catalog.AddEvent("Shown", event({{"outcomes", json::array({{{"directGameEventId", "D"}}, {{"directGameEventId", "Gone"}}})}}));
+  auto ids = std::make_shared<GameEventsIdsComponent>();
+  ids->ReadDesignerFields({{"ids", {"A", "B", "C", "D", "Shown", "Missing"}},
+                           {"ageEvents", json::array({{{"heroAge", 6}, {"gameEventId", "Shown"}}, {{"heroAge", 18}, {"gameEventId", "Elsewhere"}}})}},
+                          "test.json");
+  catalog.AddCatalog("Manager", ids);
+  std::vector<std::string> problems;
+  catalog.Check(problems);
+  EXPECT_EQ(problems, (std::vector<std::string>{"Shown outcomes[1] leads to 'Gone', which is no game event",
+                                                "Manager lists 'Missing', which is no game event",
+                                                "Manager offers 'Elsewhere' at age 18, which its catalog lacks",
+                                                "silent events lead to one another for ever: A -> B -> C -> A"}));
 }
 
 }  // namespace
