@@ -70,7 +70,9 @@ void BinarySerializerRuntime::ThrowNoAlias(const std::type_info* expected) {
 }
 
 std::shared_ptr<ITypeAlias> BinarySerializerRuntime::MakeBlank(TypeAlias alias, LoadArena* arena) {
-  const RegisteredType* entry = TypeUtilities::GetTypeForAlias(alias);
+  // Asked once per record; the registry never changes once built (a failed build raises here again).
+  static const TypeRegistry& registry = TypeUtilities::Registry();
+  const RegisteredType* entry = registry.Find(alias);
   if (!entry)
     throw platform::SerializationException(
         fmt::format("Unknown type alias {} in the stream", static_cast<unsigned>(alias)));

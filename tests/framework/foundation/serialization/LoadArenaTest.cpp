@@ -43,8 +43,8 @@ TEST(LoadArenaTest, AllocationsAreAlignedDisjointAndOutliveTheArena) {
   // Odd ones first, then the even ones backwards.
   for (std::size_t i = 1; i < allocations.size(); i += 2)
     LoadArena::Deallocate(allocations[i].pointer, allocations[i].bytes, allocations[i].alignment);
-  for (std::size_t i = allocations.size() + 1; i >= 2; i -= 2)
-    LoadArena::Deallocate(allocations[i - 2].pointer, allocations[i - 2].bytes, allocations[i - 2].alignment);
+  for (std::size_t i = allocations.size(); i-- > 0;)
+    if (i % 2 == 0) LoadArena::Deallocate(allocations[i].pointer, allocations[i].bytes, allocations[i].alignment);
 }
 
 struct Tracked : std::enable_shared_from_this<Tracked> {
