@@ -14,6 +14,9 @@ class Component : public virtual ITypeAlias, public std::enable_shared_from_this
  public:
   ~Component() override = default;
 
+  Component* AsComponent() final { return this; }
+  const Component* AsComponent() const final { return this; }
+
   // The simple name of the component's class.
   virtual std::string ToString() const;
 

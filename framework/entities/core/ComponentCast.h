@@ -1,6 +1,8 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
+#include <typeinfo>
 
 #include <fmt/format.h>
 
@@ -14,9 +16,13 @@ namespace core {
 template <class T>
 std::shared_ptr<T> ComponentCast(const ComponentPtr& component) {
   if (!component) return nullptr;
+  const Component& stored = *component;
+  if constexpr (std::is_final_v<T>) {
+    // The exact class needs no search through the hierarchy; typed accessors ask this all the time.
+    if (typeid(stored) == typeid(T)) return std::static_pointer_cast<T>(component);
+  }
   auto typed = std::dynamic_pointer_cast<T>(component);
   if (!typed) {
-    const Component& stored = *component;
     throw platform::InvalidCastException(fmt::format("Unable to cast object of type '{}' to type '{}'.",
                                                      platform::TypeName(typeid(stored)), platform::TypeNameOf<T>()));
   }

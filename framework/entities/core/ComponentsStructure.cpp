@@ -31,13 +31,17 @@ void ComponentsStructure::LoadBinary(BinaryReader& reader, SerializationContext*
   if (count > capacity)
     throw platform::SerializationException(fmt::format("Component count {} exceeds the store capacity {}", count, capacity));
   ResetForLoading(capacity);
+  // The store's components share a few blocks rather than taking one allocation each.
+  LoadArena arena;
   for (int i = 0; i < count; ++i) {
-    std::shared_ptr<ITypeAlias> record = BinarySerializerRuntime::Deserialize(reader, context);
-    auto component = std::dynamic_pointer_cast<Component>(record);
-    if (!component)
+    std::shared_ptr<ITypeAlias> record = BinarySerializerRuntime::Deserialize(reader, context, arena);
+    Component* asComponent = record->AsComponent();
+    if (!asComponent)
       throw platform::SerializationException(
           fmt::format("Record {} in a component store is not a component", static_cast<unsigned>(record->GetTypeAlias())));
-    const TypeAlias alias = component->GetTypeAlias();
+    const TypeAlias alias = asComponent->GetTypeAlias();
+    // Shares the record's ownership: no cast through the virtual base, no new count.
+    ComponentPtr component(std::move(record), asComponent);
     // Lookups rely on strictly ascending aliases; a store our writer made always has them.
     if (i > 0 && alias <= AliasAt(i - 1))
       throw platform::SerializationException(

@@ -59,7 +59,7 @@ bool Entity::HasComponent(TypeAlias alias) const {
 }
 
 ComponentPtr Entity::AddInstanceComponent(TypeAlias alias, ComponentPtr component) {
-  return componentStructure->Add(alias, std::move(component));
+  return componentStructure.Add(alias, std::move(component));
 }
 
 ComponentPtr Entity::AddInstanceComponent(TypeAlias alias) {
@@ -75,7 +75,7 @@ ComponentPtr Entity::AddInstanceComponent(TypeAlias alias) {
 
 ComponentPtr Entity::AddOrReplace(ComponentPtr component) {
   const TypeAlias alias = component->GetTypeAlias();
-  return componentStructure->AddOrReplace(alias, std::move(component));
+  return componentStructure.AddOrReplace(alias, std::move(component));
 }
 
 ComponentPtr Entity::GetOrAddComponent(TypeAlias alias) {
@@ -87,11 +87,11 @@ void Entity::AddOrReplaceCopy(TypeAlias alias, const Entity* source) {
   if (!source) return;
   const ComponentPtr original = source->GetInstanceComponent(alias);
   if (!original) return;
-  componentStructure->AddOrReplace(alias, original->Clone());
+  componentStructure.AddOrReplace(alias, original->Clone());
 }
 
 void Entity::ForEachComponent(const std::function<void(const ComponentPtr&)>& action) const {
-  componentStructure->ForEach(action);
+  componentStructure.ForEach(action);
 }
 
 bool Entity::IsLocked() const {
@@ -121,14 +121,14 @@ void Entity::SaveBinary(BinaryWriter& writer, SerializationContext* context) con
   writer.WriteInt32(guid);
   WriteDimensionName(writer, dimensionName);
   writer.WriteBool(isUnique);
-  BinarySerializerRuntime::Serialize(*componentStructure, writer, context);
+  BinarySerializerRuntime::Serialize(componentStructure, writer, context);
 }
 
 void Entity::LoadBinary(BinaryReader& reader, SerializationContext* context) {
   guid = reader.ReadInt32();
   dimensionName = ReadDimensionName(reader);
   isUnique = reader.ReadBool();
-  componentStructure = BinarySerializerRuntime::Deserialize<ComponentsStructure>(reader, context);
+  BinarySerializerRuntime::DeserializeInto(componentStructure, reader, context);
   blueprint.reset();
 }
 

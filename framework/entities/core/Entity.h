@@ -28,8 +28,8 @@ class Entity final : public IBinarySerializable, public IEntityCreator, public s
   static constexpr TypeAlias Alias = TypeAlias::Entity;
 
   Entity() : Entity(ComponentsStructure::DefaultCapacity) {}
-  explicit Entity(int componentsCapacity) : componentStructure(std::make_shared<ComponentsStructure>(componentsCapacity)) {}
-  explicit Entity(BlankTag) {}
+  explicit Entity(int componentsCapacity) : componentStructure(componentsCapacity) {}
+  explicit Entity(BlankTag) : componentStructure(Blank) {}
 
   // Identity.
   void SetDimension(DimensionName name) { dimensionName = name; }
@@ -49,10 +49,10 @@ class Entity final : public IBinarySerializable, public IEntityCreator, public s
   std::string ToString() const;
 
   // Component access by alias.
-  ComponentPtr GetInstanceComponent(TypeAlias alias) const { return componentStructure->Get(alias); }
+  ComponentPtr GetInstanceComponent(TypeAlias alias) const { return componentStructure.Get(alias); }
   ComponentPtr GetStaticComponent(TypeAlias alias) const;
   ComponentPtr GetComponent(TypeAlias alias) const;
-  bool HasInstanceComponent(TypeAlias alias) const { return componentStructure->HasElement(alias); }
+  bool HasInstanceComponent(TypeAlias alias) const { return componentStructure.HasElement(alias); }
   bool HasComponent(TypeAlias alias) const;
   // Refuses an alias already held (ArgumentOutOfRangeException) and leaves the store unchanged.
   ComponentPtr AddInstanceComponent(TypeAlias alias, ComponentPtr component);
@@ -111,7 +111,7 @@ class Entity final : public IBinarySerializable, public IEntityCreator, public s
   // new component receives OnAfterCreated with this entity.
   template <class T>
   std::shared_ptr<T> Get() const {
-    return ComponentCast<T>(componentStructure->Get(T::Alias));
+    return ComponentCast<T>(componentStructure.Get(T::Alias));
   }
   template <class T>
   std::shared_ptr<T> GetShared() const {
@@ -146,7 +146,7 @@ class Entity final : public IBinarySerializable, public IEntityCreator, public s
   std::shared_ptr<Entity> Clone() const;
   std::shared_ptr<Entity> ExactClone() const { return Clone(); }
   std::shared_ptr<Entity> CreateEntity() const override { return Clone(); }
-  const ComponentsStructure& Components() const { return *componentStructure; }
+  const ComponentsStructure& Components() const { return componentStructure; }
   // The system keeps no main UI item for entities: always raises ArgumentException.
   [[noreturn]] void GetMainUiItem() const;
 
@@ -161,7 +161,8 @@ class Entity final : public IBinarySerializable, public IEntityCreator, public s
   std::int32_t guid = 0;
   DimensionName dimensionName = DimensionName::None;
   bool isUnique = false;
-  std::shared_ptr<ComponentsStructure> componentStructure;
+  // Held by value: an entity and its store are one allocation.
+  ComponentsStructure componentStructure;
   // Filled on first need, never saved, never cleared once a blueprint was found.
   mutable std::weak_ptr<const IEntityBlueprint> blueprint;
 };
@@ -216,10 +217,10 @@ std::shared_ptr<T> Entity::GetOrCopyFrom(TypeAlias alias, const Entity& source) 
 
 template <class T, class... Args>
 std::shared_ptr<T> Entity::GetOrAdd(Args&&... constructorArguments) {
-  const int index = componentStructure->BinarySearch(T::Alias);
-  if (index >= 0) return ComponentCast<T>(componentStructure->ElementAt(index));
+  const int index = componentStructure.BinarySearch(T::Alias);
+  if (index >= 0) return ComponentCast<T>(componentStructure.ElementAt(index));
   auto made = std::make_shared<T>(std::forward<Args>(constructorArguments)...);
-  componentStructure->InsertAtIndex(T::Alias, made, ~index);
+  componentStructure.InsertAtIndex(T::Alias, made, ~index);
   return made;
 }
 

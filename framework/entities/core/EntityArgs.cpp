@@ -12,7 +12,7 @@ void EntityArgs::SaveBinary(BinaryWriter& writer, SerializationContext* context)
 }
 
 void EntityArgs::LoadBinary(BinaryReader& reader, SerializationContext* context) {
-  target = *BinarySerializerRuntime::Deserialize<EntityId>(reader, context);
+  BinarySerializerRuntime::DeserializeInto(target, reader, context);
 }
 
 }  // namespace core

@@ -16,9 +16,8 @@ std::vector<EntityId> ReadEntityIdList(BinaryReader& reader, SerializationContex
   // Alias, guid and dimension byte per id.
   constexpr std::size_t idRecordBytes = 7;
   reader.EnsureAvailable(static_cast<std::size_t>(count) * idRecordBytes);
-  std::vector<EntityId> ids;
-  ids.reserve(static_cast<std::size_t>(count));
-  for (std::int32_t i = 0; i < count; ++i) ids.push_back(*BinarySerializerRuntime::Deserialize<EntityId>(reader, context));
+  std::vector<EntityId> ids(static_cast<std::size_t>(count));
+  for (EntityId& id : ids) BinarySerializerRuntime::DeserializeInto(id, reader, context);
   return ids;
 }
 

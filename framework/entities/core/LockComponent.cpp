@@ -9,7 +9,7 @@ void LockComponent::SaveBinary(BinaryWriter& writer, SerializationContext* conte
 }
 
 void LockComponent::LoadBinary(BinaryReader& reader, SerializationContext* context) {
-  lockSource = *BinarySerializerRuntime::Deserialize<EntityId>(reader, context);
+  BinarySerializerRuntime::DeserializeInto(lockSource, reader, context);
 }
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <utility>
 #include <vector>
@@ -14,30 +15,29 @@
 
 namespace core {
 
-// Objects keyed by alias in two parallel arrays kept in ascending alias order: lookups are a binary
-// search over contiguous 16-bit values, with no hashing. The array length is the capacity.
+// Objects keyed by alias, kept in ascending alias order: lookups are a binary search, with no hashing.
+// The design's two parallel arrays (aliases, objects) are one array of entries here, holding only the
+// entries in use, with room reserved for the capacity: a store is one allocation, and a loaded store
+// constructs no empty slots, which counts on load.
 template <class T>
 class TypeAliasCollection {
  public:
   static constexpr int MaxCapacity = MaxStoreCapacity;
 
   TypeAliasCollection() = default;
-  explicit TypeAliasCollection(int capacity) : typeAliases_(static_cast<std::size_t>(capacity)), elements_(typeAliases_.size()) {}
+  explicit TypeAliasCollection(int capacity) : capacity_(capacity) { entries_.reserve(static_cast<std::size_t>(capacity)); }
 
-  int Size() const { return size_; }
-  int Capacity() const { return static_cast<int>(typeAliases_.size()); }
+  int Size() const { return static_cast<int>(entries_.size()); }
+  int Capacity() const { return capacity_; }
 
   void SetCapacity(int value) {
-    if (value < size_) throw platform::IndexOutOfRangeException("Capacity is below the number of entries");
+    if (value < Size()) throw platform::IndexOutOfRangeException("Capacity is below the number of entries");
     if (value <= 0 || value == Capacity()) return;
-    std::vector<TypeAlias> aliases(static_cast<std::size_t>(value));
-    std::vector<T> elements(static_cast<std::size_t>(value));
-    for (int i = 0; i < size_; ++i) {
-      aliases[i] = typeAliases_[i];
-      elements[i] = std::move(elements_[i]);
-    }
-    typeAliases_ = std::move(aliases);
-    elements_ = std::move(elements);
+    std::vector<Entry> entries;
+    entries.reserve(static_cast<std::size_t>(value));
+    std::move(entries_.begin(), entries_.end(), std::back_inserter(entries));
+    entries_ = std::move(entries);
+    capacity_ = value;
   }
 
   void EnsureCapacity(int min) {
@@ -48,10 +48,10 @@ class TypeAliasCollection {
   // The index of the alias, or the bitwise complement of where it belongs.
   int BinarySearch(TypeAlias value) const {
     int lo = 0;
-    int hi = size_ - 1;
+    int hi = Size() - 1;
     while (hi >= lo) {
       const int mid = lo + ((hi - lo) >> 1);
-      const TypeAlias at = typeAliases_[static_cast<std::size_t>(mid)];
+      const TypeAlias at = entries_[static_cast<std::size_t>(mid)].alias;
       if (at == value) return mid;
       if (at > value)
         hi = mid - 1;
@@ -62,15 +62,9 @@ class TypeAliasCollection {
   }
 
   const T& InsertAtIndex(TypeAlias alias, T element, int insertIndex) {
-    if (size_ == Capacity()) EnsureCapacity(size_ + 1);
-    for (int i = size_; i > insertIndex; --i) {
-      typeAliases_[static_cast<std::size_t>(i)] = typeAliases_[static_cast<std::size_t>(i - 1)];
-      elements_[static_cast<std::size_t>(i)] = std::move(elements_[static_cast<std::size_t>(i - 1)]);
-    }
-    typeAliases_[static_cast<std::size_t>(insertIndex)] = alias;
-    elements_[static_cast<std::size_t>(insertIndex)] = std::move(element);
-    ++size_;
-    return elements_[static_cast<std::size_t>(insertIndex)];
+    if (Size() == Capacity()) EnsureCapacity(Size() + 1);
+    const auto at = entries_.insert(entries_.begin() + insertIndex, Entry{alias, std::move(element)});
+    return at->element;
   }
 
   // Refuses an alias already present and leaves the entries unchanged.
@@ -85,68 +79,63 @@ class TypeAliasCollection {
   const T& AddOrReplace(TypeAlias alias, T element) {
     const int index = BinarySearch(alias);
     if (index >= 0) {
-      elements_[static_cast<std::size_t>(index)] = std::move(element);
-      return elements_[static_cast<std::size_t>(index)];
+      T& held = entries_[static_cast<std::size_t>(index)].element;
+      held = std::move(element);
+      return held;
     }
     return InsertAtIndex(alias, std::move(element), ~index);
   }
 
   T Get(TypeAlias alias) const {
     const int index = BinarySearch(alias);
-    return index >= 0 ? elements_[static_cast<std::size_t>(index)] : T{};
+    return index >= 0 ? entries_[static_cast<std::size_t>(index)].element : T{};
   }
 
   bool HasElement(TypeAlias alias) const { return BinarySearch(alias) >= 0; }
 
-  void Clear() {
-    for (int i = 0; i < size_; ++i) {
-      typeAliases_[static_cast<std::size_t>(i)] = TypeAlias::None;
-      elements_[static_cast<std::size_t>(i)] = T{};
-    }
-    size_ = 0;
-  }
+  void Clear() { entries_.clear(); }
 
-  TypeAlias AliasAt(int index) const { return typeAliases_.at(CheckedIndex(index)); }
-  const T& ElementAt(int index) const { return elements_.at(CheckedIndex(index)); }
+  TypeAlias AliasAt(int index) const { return entries_[CheckedIndex(index)].alias; }
+  const T& ElementAt(int index) const { return entries_[CheckedIndex(index)].element; }
 
   // Writes an entry in place; the caller keeps the aliases ascending.
   void SetAt(int index, TypeAlias alias, T element) {
-    const std::size_t at = CheckedIndex(index);
-    typeAliases_[at] = alias;
-    elements_[at] = std::move(element);
+    Entry& entry = entries_[CheckedIndex(index)];
+    entry.alias = alias;
+    entry.element = std::move(element);
   }
 
   // The entries in use, in alias order, as a copy that later changes do not disturb.
   std::vector<std::pair<TypeAlias, T>> Entries() const {
     std::vector<std::pair<TypeAlias, T>> entries;
-    entries.reserve(static_cast<std::size_t>(size_));
-    for (int i = 0; i < size_; ++i)
-      entries.emplace_back(typeAliases_[static_cast<std::size_t>(i)], elements_[static_cast<std::size_t>(i)]);
+    entries.reserve(entries_.size());
+    for (const Entry& entry : entries_) entries.emplace_back(entry.alias, entry.element);
     return entries;
   }
 
  protected:
-  // Loading: arrays of the read capacity, filled in stream order.
+  // Loading: room for the read capacity, filled in stream order.
   void ResetForLoading(int capacity) {
-    typeAliases_.assign(static_cast<std::size_t>(capacity), TypeAlias::None);
-    elements_.assign(static_cast<std::size_t>(capacity), T{});
-    size_ = 0;
+    entries_.clear();
+    entries_.reserve(static_cast<std::size_t>(capacity));
+    capacity_ = capacity;
   }
-  void AppendLoaded(TypeAlias alias, T element) {
-    typeAliases_[static_cast<std::size_t>(size_)] = alias;
-    elements_[static_cast<std::size_t>(size_)] = std::move(element);
-    ++size_;
-  }
+  // The caller keeps within the capacity.
+  void AppendLoaded(TypeAlias alias, T element) { entries_.push_back(Entry{alias, std::move(element)}); }
 
  private:
+  struct Entry {
+    TypeAlias alias;
+    T element;
+  };
+
   std::size_t CheckedIndex(int index) const {
-    if (index < 0 || index >= size_) throw platform::IndexOutOfRangeException("Index was outside the bounds of the collection");
+    if (index < 0 || index >= Size()) throw platform::IndexOutOfRangeException("Index was outside the bounds of the collection");
     return static_cast<std::size_t>(index);
   }
 
-  std::vector<TypeAlias> typeAliases_;
-  std::vector<T> elements_;
-  int size_ = 0;
+  std::vector<Entry> entries_;
+  int capacity_ = 0;
 };
 
 }  // namespace core

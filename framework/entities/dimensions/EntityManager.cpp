@@ -42,7 +42,7 @@ const std::vector<TypeAlias>& FilterAliases(const std::any& value, std::string_v
 void EntityManager::AddEntity(const EntityPtr& entity) {
   const std::int32_t guid = entityIdCounter_;
   const TypeAlias type = entity->Type();
-  if (byGuid_.contains(guid))
+  if (HasGuid(guid))
     throw platform::DuplicateKeyException(fmt::format("An entity with guid {} is already in the dimension", guid));
   if (entity->IsUnique() && uniqueEntities_.contains(type))
     throw platform::DuplicateKeyException(fmt::format("A unique entity of type {} is already in the dimension", ToString(type)));
@@ -54,16 +54,29 @@ void EntityManager::AddEntity(const EntityPtr& entity) {
 
 void EntityManager::AddEntityWithExistingGuid(const EntityPtr& entity) {
   const TypeAlias type = entity->Type();
-  if (byGuid_.contains(entity->Guid()))
+  if (HasGuid(entity->Guid()))
     throw platform::DuplicateKeyException(fmt::format("An entity with guid {} is already in the dimension", entity->Guid()));
   if (entity->IsUnique() && uniqueEntities_.contains(type))
     throw platform::DuplicateKeyException(fmt::format("A unique entity of type {} is already in the dimension", ToString(type)));
   Insert(entity, type);
 }
 
+std::vector<EntityManager::GuidSlot>::const_iterator EntityManager::FindSlot(std::int32_t guid) const {
+  // New and loaded entities mostly come with ascending guids.
+  if (byGuid_.empty() || byGuid_.back().guid < guid) return byGuid_.end();
+  return std::lower_bound(byGuid_.begin(), byGuid_.end(), guid,
+                          [](const GuidSlot& slot, std::int32_t value) { return slot.guid < value; });
+}
+
+bool EntityManager::HasGuid(std::int32_t guid) const {
+  const auto slot = FindSlot(guid);
+  return slot != byGuid_.end() && slot->guid == guid;
+}
+
 void EntityManager::Insert(const EntityPtr& entity, TypeAlias type) {
-  const auto at = ordered_.insert(ordered_.end(), Held{entity, type, entity->IsUnique()});
-  byGuid_.emplace(entity->Guid(), at);
+  const auto slot = FindSlot(entity->Guid());
+  ordered_.push_back(Held{entity, type, entity->IsUnique()});
+  byGuid_.insert(slot, GuidSlot{entity->Guid(), static_cast<std::uint32_t>(ordered_.size() - 1)});
   if (entity->IsUnique()) uniqueEntities_.emplace(type, entity);
   TypeList(type).push_back(entity);
 }
@@ -76,12 +89,16 @@ std::vector<EntityPtr>& EntityManager::TypeList(TypeAlias type) {
 }
 
 void EntityManager::DestroyEntity(const Entity& entity) {
-  const auto found = byGuid_.find(entity.Guid());
-  if (found == byGuid_.end() || found->second->entity.get() != &entity) return;
+  const auto slot = FindSlot(entity.Guid());
+  if (slot == byGuid_.end() || slot->guid != entity.Guid()) return;
+  const std::uint32_t position = slot->position;
+  if (ordered_[position].entity.get() != &entity) return;
   // The caller's reference may be the last one once the indexes let go.
-  const Held held = *found->second;
-  ordered_.erase(found->second);
-  byGuid_.erase(found);
+  const Held held = ordered_[position];
+  ordered_.erase(ordered_.begin() + position);
+  byGuid_.erase(slot);
+  for (GuidSlot& later : byGuid_)
+    if (later.position > position) --later.position;
   auto& list = entitiesByType_[typeIndex_.at(held.filedType)].second;
   list.erase(std::find(list.begin(), list.end(), held.entity));
   if (held.filedUnique) {
@@ -93,8 +110,8 @@ void EntityManager::DestroyEntity(const Entity& entity) {
 void EntityManager::RemoveAllEntities(TypeAlias) const {}
 
 EntityPtr EntityManager::GetEntityById(std::int32_t guid) const {
-  const auto found = byGuid_.find(guid);
-  return found == byGuid_.end() ? nullptr : found->second->entity;
+  const auto slot = FindSlot(guid);
+  return slot != byGuid_.end() && slot->guid == guid ? ordered_[slot->position].entity : nullptr;
 }
 
 EntityPtr EntityManager::GetEntityByType(TypeAlias alias) const {
@@ -161,12 +178,13 @@ void EntityManager::LoadBinary(BinaryReader& reader, SerializationContext* conte
   uniqueEntities_.clear();
   entitiesByType_.clear();
   typeIndex_.clear();
+  ordered_.reserve(static_cast<std::size_t>(count));
   byGuid_.reserve(static_cast<std::size_t>(count));
   for (std::int32_t i = 0; i < count; ++i) {
-    auto entity = TypeUtilities::GetUninitializedObject<Entity>(TypeAlias::Entity);
+    auto entity = TypeRegistry::MakeBlank<Entity>();
     entity->LoadBinary(reader, context);
     const TypeAlias type = LoadedTypeOf(*entity);
-    if (byGuid_.contains(entity->Guid()))
+    if (HasGuid(entity->Guid()))
       throw platform::DuplicateKeyException(fmt::format("Two saved entities share the guid {}", entity->Guid()));
     if (entity->IsUnique() && uniqueEntities_.contains(type))
       throw platform::DuplicateKeyException(fmt::format("Two saved unique entities share the type {}", ToString(type)));

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <cstdint>
-#include <list>
 #include <map>
 #include <memory>
 #include <string>
@@ -34,7 +33,7 @@ class EntityManager final : public IBinarySerializable {
   EntityManager() = default;
   explicit EntityManager(BlankTag) : entityIdCounter_(0) {}
 
-  int EntitiesCount() const { return static_cast<int>(byGuid_.size()); }
+  int EntitiesCount() const { return static_cast<int>(ordered_.size()); }
   std::int32_t EntityIdCounter() const { return entityIdCounter_; }
 
   // Gives the entity the next guid. A guid already present or a second unique entity of one alias
@@ -67,14 +66,24 @@ class EntityManager final : public IBinarySerializable {
     bool filedUnique;
   };
 
+  // Where the guid is or belongs in byGuid_.
+  struct GuidSlot {
+    std::int32_t guid;
+    std::uint32_t position;  // in ordered_
+  };
+  std::vector<GuidSlot>::const_iterator FindSlot(std::int32_t guid) const;
+  bool HasGuid(std::int32_t guid) const;
+
   void Insert(const EntityPtr& entity, TypeAlias type);
   std::vector<EntityPtr>& TypeList(TypeAlias type);
   void WriteFiltered(BinaryWriter& writer, SerializationContext* context, const std::vector<TypeAlias>& aliases,
                      bool keepListed) const;
 
   std::int32_t entityIdCounter_ = FirstGuid;
-  std::list<Held> ordered_;
-  std::unordered_map<std::int32_t, std::list<Held>::iterator> byGuid_;
+  // Flat arrays rather than a list and a hash map: a load fills them with two allocations in all, and
+  // guids mostly come in ascending order, so the index is appended to.
+  std::vector<Held> ordered_;
+  std::vector<GuidSlot> byGuid_;  // ascending guids
   std::unordered_map<TypeAlias, EntityPtr, TypeAliasEqualityComparer, TypeAliasEqualityComparer> uniqueEntities_;
   std::vector<std::pair<TypeAlias, std::vector<EntityPtr>>> entitiesByType_;
   std::unordered_map<TypeAlias, std::size_t, TypeAliasEqualityComparer, TypeAliasEqualityComparer> typeIndex_;

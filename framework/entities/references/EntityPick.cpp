@@ -90,7 +90,7 @@ void EntityPick::LoadBinary(BinaryReader& reader, SerializationContext* context)
   switch (pickType) {
     case PickType::Reference: refContext = ReadTypeAlias(reader); break;
     case PickType::Specific: specific = ReadStringIfExists(reader); break;
-    case PickType::EntityId: entityId = *BinarySerializerRuntime::Deserialize<EntityId>(reader, context); break;
+    case PickType::EntityId: BinarySerializerRuntime::DeserializeInto(entityId, reader, context); break;
     case PickType::Strategy: {
       strategy = nullptr;
       const std::optional<std::string> name = ReadStringIfExists(reader);

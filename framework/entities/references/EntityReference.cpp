@@ -13,7 +13,7 @@ void EntityReference::SaveBinary(BinaryWriter& writer, SerializationContext* ser
 
 void EntityReference::LoadBinary(BinaryReader& reader, SerializationContext* serializationContext) {
   context = ReadTypeAlias(reader);
-  entityId = *BinarySerializerRuntime::Deserialize<EntityId>(reader, serializationContext);
+  BinarySerializerRuntime::DeserializeInto(entityId, reader, serializationContext);
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 
 namespace core {
 
+class Component;
 class IBinarySerializable;
 
 // Every record, component, controller and message answers the alias it is saved and built under.
@@ -17,6 +18,9 @@ class ITypeAlias {
   // every record; it spares a cross-cast through the virtual base.
   virtual IBinarySerializable* AsBinarySerializable() { return nullptr; }
   virtual const IBinarySerializable* AsBinarySerializable() const { return nullptr; }
+  // The same for the entity layer's component base, which a loaded store asks of every record.
+  virtual Component* AsComponent() { return nullptr; }
+  virtual const Component* AsComponent() const { return nullptr; }
 };
 
 // Tag for the blank constructor: fields zero, false or empty, no construction logic run.

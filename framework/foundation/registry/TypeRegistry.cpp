@@ -9,10 +9,9 @@ namespace core {
 void TypeRegistry::Add(RegisteredType entry) {
   if (entry.alias == TypeAlias::None)
     throw platform::ArgumentException(fmt::format("Тип {} не может иметь typeAlias None", entry.fullName));
-  if (byAlias_.contains(entry.alias))
+  if (const RegisteredType* held = Find(entry.alias))
     throw platform::DuplicateKeyException(fmt::format("An item with the same key has already been added. Key: {} ({} and {})",
-                                                      static_cast<unsigned>(entry.alias),
-                                                      byAlias_.at(entry.alias)->fullName, entry.fullName));
+                                                      static_cast<unsigned>(entry.alias), held->fullName, entry.fullName));
   if (byType_.contains(entry.type))
     throw platform::DuplicateKeyException(
         fmt::format("An item with the same key has already been added. Key: {}", entry.fullName));
@@ -20,13 +19,11 @@ void TypeRegistry::Add(RegisteredType entry) {
   const RegisteredType* stored = owned.get();
   entries_.push_back(std::move(owned));
   ordered_.push_back(stored);
-  byAlias_.emplace(stored->alias, stored);
+  const auto number = static_cast<std::uint16_t>(stored->alias);
+  auto& page = byAlias_[number >> 8];
+  if (!page) page = std::make_unique<AliasPage>();  // value-initialized: every slot null
+  (*page)[number & 0xFF] = stored;
   byType_.emplace(stored->type, stored);
-}
-
-const RegisteredType* TypeRegistry::Find(TypeAlias alias) const {
-  const auto it = byAlias_.find(alias);
-  return it == byAlias_.end() ? nullptr : it->second;
 }
 
 const RegisteredType* TypeRegistry::Find(std::type_index type) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 #include "framework/foundation/registry/ITypeAlias.h"
 #include "framework/foundation/registry/TypeAliasEqualityComparer.h"
 #include "framework/foundation/serialization/JsonSerializer.h"
+#include "framework/foundation/serialization/LoadArena.h"
 #include "platform/core/TypeName.h"
 
 namespace core {
@@ -32,14 +35,19 @@ struct TypeTraits {
   TypeAlias requiredController = TypeAlias::None;
 };
 
+using MakeInstance = std::shared_ptr<ITypeAlias> (*)();
+using MakeInstanceIn = std::shared_ptr<ITypeAlias> (*)(LoadArena&);
+
 // One registered class: its alias, its name, its markers and the two ways to make an instance of it.
+// The makers are plain functions: a load calls one per record.
 struct RegisteredType {
   TypeAlias alias = TypeAlias::None;
   std::type_index type = typeid(void);
   std::string fullName;
   TypeTraits traits;
-  std::function<std::shared_ptr<ITypeAlias>()> makeBlank;
-  std::function<std::shared_ptr<ITypeAlias>()> makeConstructed;  // empty when the class has no default constructor
+  MakeInstance makeBlank = nullptr;
+  MakeInstanceIn makeBlankIn = nullptr;  // the same in a LoadArena
+  MakeInstance makeConstructed = nullptr;  // null when the class has no default constructor
 };
 
 // The map between aliases and classes. Built once from registrars; a repeated alias or class is refused.
@@ -74,10 +82,8 @@ class TypeRegistry {
     }
     if constexpr (requires { T::Category; }) entry.traits.category = T::Category;
     if constexpr (requires { T::RequiredController; }) entry.traits.requiredController = T::RequiredController;
-    if constexpr (blankTag)
-      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>(Blank)); };
-    else
-      entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
+    entry.makeBlank = [] { return std::static_pointer_cast<ITypeAlias>(MakeBlank<T>()); };
+    entry.makeBlankIn = [](LoadArena& arena) { return std::static_pointer_cast<ITypeAlias>(MakeBlank<T>(arena)); };
     if constexpr (std::is_default_constructible_v<T>)
       entry.makeConstructed = [] { return std::static_pointer_cast<ITypeAlias>(std::make_shared<T>()); };
     Add(std::move(entry));
@@ -85,14 +91,39 @@ class TypeRegistry {
 
   void Add(RegisteredType entry);
 
-  const RegisteredType* Find(TypeAlias alias) const;
+  // The blank instance of a registered class, as makeBlank makes it; for callers that know the class.
+  template <class T>
+  static std::shared_ptr<T> MakeBlank() {
+    if constexpr (std::is_constructible_v<T, BlankTag>)
+      return std::make_shared<T>(Blank);
+    else
+      return std::make_shared<T>();
+  }
+  template <class T>
+  static std::shared_ptr<T> MakeBlank(LoadArena& arena) {
+    const LoadArenaAllocator<T> allocator(arena);
+    if constexpr (std::is_constructible_v<T, BlankTag>)
+      return std::allocate_shared<T>(allocator, Blank);
+    else
+      return std::allocate_shared<T>(allocator);
+  }
+
+  const RegisteredType* Find(TypeAlias alias) const {
+    const auto number = static_cast<std::uint16_t>(alias);
+    const auto& page = byAlias_[number >> 8];
+    return page ? (*page)[number & 0xFF] : nullptr;
+  }
   const RegisteredType* Find(std::type_index type) const;
   const std::vector<const RegisteredType*>& All() const { return ordered_; }
 
  private:
+  // Aliases are 16-bit: a page of 256 entries per high byte, made when its first class comes, so a
+  // lookup is two loads and no hash.
+  using AliasPage = std::array<const RegisteredType*, 256>;
+
   std::vector<std::unique_ptr<RegisteredType>> entries_;
   std::vector<const RegisteredType*> ordered_;
-  std::unordered_map<TypeAlias, const RegisteredType*, TypeAliasEqualityComparer, TypeAliasEqualityComparer> byAlias_;
+  std::array<std::unique_ptr<AliasPage>, 256> byAlias_;
   std::unordered_map<std::type_index, const RegisteredType*> byType_;
 };
 

@@ -41,19 +41,20 @@ void TypeUtilities::AddRegistrar(TypeRegistrar registrar) {
 
 TypeRegistry& TypeUtilities::MutableRegistry() {
   static TypeRegistry registry;
+  // Every record read asks: the built registry is answered first.
+  if (Built()) [[likely]]
+    return registry;
   // A failed build leaves the registry unusable: every later use raises the first error again, since a
   // second build over the half-filled registry would only report a clash with itself.
   static std::exception_ptr buildFailure;
   if (buildFailure) std::rethrow_exception(buildFailure);
-  if (!Built()) {
-    try {
-      for (TypeRegistrar registrar : Registrars()) registrar(registry);
-    } catch (...) {
-      buildFailure = std::current_exception();
-      throw;
-    }
-    Built() = true;
+  try {
+    for (TypeRegistrar registrar : Registrars()) registrar(registry);
+  } catch (...) {
+    buildFailure = std::current_exception();
+    throw;
   }
+  Built() = true;
   return registry;
 }
 

@@ -1,39 +1,15 @@
 #include "framework/foundation/serialization/BinaryReader.h"
 
-#include <bit>
-
 #include <fmt/format.h>
 
 #include "platform/core/Exceptions.h"
 
 namespace core {
 
-void BinaryReader::EnsureAvailable(std::size_t count) const {
-  if (count > Remaining())
-    throw platform::EndOfStreamException(
-        fmt::format("Unable to read beyond the end of the stream ({} bytes needed at {}, {} left)", count, position_,
-                    Remaining()));
+void BinaryReader::ThrowEndOfStream(std::size_t count) const {
+  throw platform::EndOfStreamException(fmt::format(
+      "Unable to read beyond the end of the stream ({} bytes needed at {}, {} left)", count, position_, Remaining()));
 }
-
-template <class T>
-T BinaryReader::ReadLittleEndian() {
-  EnsureAvailable(sizeof(T));
-  T value = 0;
-  for (std::size_t i = 0; i < sizeof(T); ++i) value |= static_cast<T>(static_cast<T>(bytes_[position_ + i]) << (8 * i));
-  position_ += sizeof(T);
-  return value;
-}
-
-std::uint8_t BinaryReader::ReadByte() {
-  EnsureAvailable(1);
-  return bytes_[position_++];
-}
-
-std::uint16_t BinaryReader::ReadUInt16() { return ReadLittleEndian<std::uint16_t>(); }
-std::int32_t BinaryReader::ReadInt32() { return static_cast<std::int32_t>(ReadLittleEndian<std::uint32_t>()); }
-std::int64_t BinaryReader::ReadInt64() { return static_cast<std::int64_t>(ReadLittleEndian<std::uint64_t>()); }
-float BinaryReader::ReadSingle() { return std::bit_cast<float>(ReadLittleEndian<std::uint32_t>()); }
-double BinaryReader::ReadDouble() { return std::bit_cast<double>(ReadLittleEndian<std::uint64_t>()); }
 
 std::int32_t BinaryReader::Read7BitEncodedInt() {
   std::uint32_t result = 0;

@@ -1,5 +1,7 @@
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 
+#include <atomic>
+
 #include "framework/foundation/serialization/BinarySerializationExtensions.h"
 #include "framework/foundation/utilities/EncodingUtility.h"
 #include "platform/core/EngineJson.h"
@@ -19,11 +21,16 @@ std::string JsonTextOf(const ITypeAlias& object) {
 }
 
 void WriteRecords(BinaryWriter& writer, SerializationContext& header, RecordList records) {
+  // Saves of one game are alike in size: starting at the last stream's size spares the buffer its
+  // doublings, and the page faults of each new large block.
+  static std::atomic<std::size_t> lastStreamSize{0};
+  writer.Reserve(lastStreamSize.load(std::memory_order_relaxed));
   BinarySerializerRuntime::WriteSerializationContext(writer, header);
   for (std::size_t i = 0; i < records.size(); ++i) {
     if (!records[i]) serialization_detail::ThrowNullElement(i);
     BinarySerializerRuntime::Serialize(*records[i], writer, &header);
   }
+  lastStreamSize.store(writer.Position(), std::memory_order_relaxed);
 }
 
 }  // namespace
@@ -57,21 +64,19 @@ void BinarySerializerRuntime::Serialize(const ITypeAlias& object, BinaryWriter& 
   writer.WriteString(JsonTextOf(object));
 }
 
-TypeAlias BinarySerializerRuntime::ReadAliasOf(BinaryReader& reader, const std::type_info* expected) {
-  const auto alias = static_cast<TypeAlias>(reader.ReadUInt16());
-  if (alias == TypeAlias::None) {
-    if (!expected) throw platform::SerializationException("Не назначен typeAlias");
-    throw platform::SerializationException(fmt::format("Не назначен typeAlias для {}", platform::TypeName(*expected)));
-  }
-  return alias;
+void BinarySerializerRuntime::ThrowNoAlias(const std::type_info* expected) {
+  if (!expected) throw platform::SerializationException("Не назначен typeAlias");
+  throw platform::SerializationException(fmt::format("Не назначен typeAlias для {}", platform::TypeName(*expected)));
 }
 
-std::shared_ptr<ITypeAlias> BinarySerializerRuntime::MakeBlank(TypeAlias alias) {
-  std::shared_ptr<ITypeAlias> object = TypeUtilities::GetUninitializedObject(alias);
-  if (!object)
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::MakeBlank(TypeAlias alias, LoadArena* arena) {
+  // Asked once per record; the registry never changes once built (a failed build raises here again).
+  static const TypeRegistry& registry = TypeUtilities::Registry();
+  const RegisteredType* entry = registry.Find(alias);
+  if (!entry)
     throw platform::SerializationException(
         fmt::format("Unknown type alias {} in the stream", static_cast<unsigned>(alias)));
-  return object;
+  return arena ? entry->makeBlankIn(*arena) : entry->makeBlank();
 }
 
 void BinarySerializerRuntime::FillFromJson(ITypeAlias& object, const std::string& text) {
@@ -87,8 +92,18 @@ void BinarySerializerRuntime::ThrowInvalidCast(const ITypeAlias& object, const s
 }
 
 std::shared_ptr<ITypeAlias> BinarySerializerRuntime::Deserialize(BinaryReader& reader, SerializationContext* context) {
+  return DeserializeUntyped(reader, context, nullptr);
+}
+
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::Deserialize(BinaryReader& reader, SerializationContext* context,
+                                                                 LoadArena& arena) {
+  return DeserializeUntyped(reader, context, &arena);
+}
+
+std::shared_ptr<ITypeAlias> BinarySerializerRuntime::DeserializeUntyped(BinaryReader& reader, SerializationContext* context,
+                                                                        LoadArena* arena) {
   const TypeAlias alias = ReadAliasOf(reader, nullptr);
-  std::shared_ptr<ITypeAlias> object = MakeBlank(alias);
+  std::shared_ptr<ITypeAlias> object = MakeBlank(alias, arena);
   if (auto* binary = object->AsBinarySerializable()) {
     binary->LoadBinary(reader, context);
     return object;
@@ -107,7 +122,10 @@ std::vector<std::uint8_t> BinarySerializerRuntime::GetBytes(RecordList records) 
   BinaryWriter writer;
   SerializationContext header = SerializationContext::Clone();
   WriteRecords(writer, header, records);
-  return writer.TakeBytes();
+  std::vector<std::uint8_t> bytes = writer.TakeBytes();
+  // A small stream after a large one would otherwise keep the large block for as long as it is held.
+  if (bytes.capacity() > 2 * bytes.size()) bytes.shrink_to_fit();
+  return bytes;
 }
 
 void BinarySerializerRuntime::SaveToFile(const std::filesystem::path& path, const IBinarySerializable& record) {

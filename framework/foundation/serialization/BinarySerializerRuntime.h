@@ -5,8 +5,9 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
-#include <typeinfo>
 #include <string>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "framework/foundation/serialization/BinaryReader.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
+#include "framework/foundation/serialization/LoadArena.h"
 #include "framework/foundation/serialization/SerializationContext.h"
 #include "framework/foundation/serialization/TextAssetLookup.h"
 #include "platform/core/Exceptions.h"
@@ -33,8 +35,14 @@ class BinarySerializerRuntime {
   // Any aliased object: the binary body when it has one, else its field JSON as one string.
   static void Serialize(const ITypeAlias& object, BinaryWriter& writer, SerializationContext* context);
   static std::shared_ptr<ITypeAlias> Deserialize(BinaryReader& reader, SerializationContext* context);
+  // The same, the record made in the arena (its own fields still allocate as usual).
+  static std::shared_ptr<ITypeAlias> Deserialize(BinaryReader& reader, SerializationContext* context, LoadArena& arena);
   template <class T>
   static std::shared_ptr<T> Deserialize(BinaryReader& reader, SerializationContext* context);
+  // Reads one record of the final binary class T into target, which is left as a loaded blank T would
+  // be (LoadBinary sets every field); any other alias fails as Deserialize<T> does.
+  template <class T>
+  static void DeserializeInto(T& target, BinaryReader& reader, SerializationContext* context);
 
   // Stream level.
   // A null record raises SerializationException, as the collection writers do; SaveToFile then leaves
@@ -97,8 +105,20 @@ class BinarySerializerRuntime {
 
  private:
   // The expected class names only the error of alias 0; its name is made only then.
-  static TypeAlias ReadAliasOf(BinaryReader& reader, const std::type_info* expected);
-  static std::shared_ptr<ITypeAlias> MakeBlank(TypeAlias alias);
+  static TypeAlias ReadAliasOf(BinaryReader& reader, const std::type_info* expected) {
+    const auto alias = static_cast<TypeAlias>(reader.ReadUInt16());
+    if (alias == TypeAlias::None) [[unlikely]]
+      ThrowNoAlias(expected);
+    return alias;
+  }
+  [[noreturn]] static void ThrowNoAlias(const std::type_info* expected);
+  // A final class read under its own alias is made directly, with no lookup and no cast; any other
+  // alias goes through the registry, which also raises the errors.
+  template <class T>
+  static bool IsOwnAlias(TypeAlias alias);
+  static std::shared_ptr<ITypeAlias> MakeBlank(TypeAlias alias, LoadArena* arena = nullptr);
+  static std::shared_ptr<ITypeAlias> DeserializeUntyped(BinaryReader& reader, SerializationContext* context,
+                                                        LoadArena* arena);
   static std::vector<std::uint8_t> ReadPrefsBytes(const std::string& key);
   static void FillFromJson(ITypeAlias& object, const std::string& text);
   // The collection writers' error for a null element.
@@ -107,8 +127,30 @@ class BinarySerializerRuntime {
 };
 
 template <class T>
+bool BinarySerializerRuntime::IsOwnAlias(TypeAlias alias) {
+  if constexpr (std::is_final_v<T> && requires { T::Alias; }) {
+    // The registry cannot change once built, and the class may be missing from it.
+    static const bool registered = [] {
+      const RegisteredType* entry = TypeUtilities::GetTypeForAlias(T::Alias);
+      return entry && entry->type == typeid(T);
+    }();
+    return alias == T::Alias && registered;
+  } else {
+    return false;
+  }
+}
+
+template <class T>
 std::shared_ptr<T> BinarySerializerRuntime::Deserialize(BinaryReader& reader, SerializationContext* context) {
   const TypeAlias alias = ReadAliasOf(reader, &typeid(T));
+  if (IsOwnAlias<T>(alias)) {
+    std::shared_ptr<T> object = TypeRegistry::MakeBlank<T>();
+    if constexpr (std::is_base_of_v<IBinarySerializable, T>)
+      object->LoadBinary(reader, context);
+    else
+      FillFromJson(*object, reader.ReadString());
+    return object;
+  }
   std::shared_ptr<ITypeAlias> object = MakeBlank(alias);
   auto typed = std::dynamic_pointer_cast<T>(object);
   if (!typed) ThrowInvalidCast(*object, platform::TypeNameOf<T>());
@@ -117,6 +159,19 @@ std::shared_ptr<T> BinarySerializerRuntime::Deserialize(BinaryReader& reader, Se
   else
     FillFromJson(*object, reader.ReadString());
   return typed;
+}
+
+template <class T>
+void BinarySerializerRuntime::DeserializeInto(T& target, BinaryReader& reader, SerializationContext* context) {
+  static_assert(std::is_final_v<T> && std::is_base_of_v<IBinarySerializable, T>, "read in place: final binary classes");
+  const TypeAlias alias = ReadAliasOf(reader, &typeid(T));
+  if (IsOwnAlias<T>(alias)) {
+    target.LoadBinary(reader, context);
+    return;
+  }
+  // Another class: made only to raise the registry's error or the cast's.
+  const std::shared_ptr<ITypeAlias> object = MakeBlank(alias);
+  ThrowInvalidCast(*object, platform::TypeNameOf<T>());
 }
 
 template <class T>

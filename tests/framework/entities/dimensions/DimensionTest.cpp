@@ -106,6 +106,32 @@ TEST_F(DimensionTest, LookupsAfterDestroyGiveNothing) {
   EXPECT_EQ(game->GetEntityById(other->Guid()), other);
 }
 
+TEST_F(DimensionTest, GuidLookupsHoldForGuidsOutOfOrderAndAfterDestroys) {
+  // Stream order is adding order; the guids come in no order.
+  const auto loaded = ReadDimension(DimensionBytes(10010, 4, {EntityBody(10005, TypeAlias::Npc, false),
+                                                             EntityBody(10001, TypeAlias::Npc, false),
+                                                             EntityBody(10007, TypeAlias::Pet, false),
+                                                             EntityBody(10003, TypeAlias::Npc, false)}));
+  const auto added = TypedEntity(TypeAlias::Npc);
+  added->SetGuid(10002);
+  added->SetDimension(DimensionName::Game);
+  loaded->AddExistingEntity(added);
+  loaded->DestroyEntity(*loaded->GetEntityById(10001));
+  loaded->DestroyEntity(*loaded->GetEntityById(10007));
+
+  EXPECT_EQ(GuidsOf(loaded->GetAllEntities()), (std::vector<std::int32_t>{10005, 10003, 10002}));
+  for (const std::int32_t guid : {10005, 10003, 10002}) {
+    const auto found = loaded->GetEntityById(guid);
+    ASSERT_NE(found, nullptr) << guid;
+    EXPECT_EQ(found->Guid(), guid);
+  }
+  for (const std::int32_t guid : {10001, 10007, 10004, 10010}) EXPECT_EQ(loaded->GetEntityById(guid), nullptr) << guid;
+  const auto twin = TypedEntity(TypeAlias::Npc);
+  twin->SetGuid(10003);
+  EXPECT_THROW(loaded->AddExistingEntity(twin), platform::DuplicateKeyException);
+  EXPECT_EQ(loaded->EntitiesCount(), 3);
+}
+
 TEST_F(DimensionTest, UniqueEntitiesComeOnlyFromLoadedRecordsAndLeaveWhenDestroyed) {
   const auto made = TypedEntity(TypeAlias::Hero);
   game->AddEntity(made);
