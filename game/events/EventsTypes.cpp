@@ -2,6 +2,7 @@
 
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "game/events/buffs/BuffsTypes.h"
+#include "game/events/problems/ProblemsTypes.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/GameEffectResult.h"
 #include "game/events/effects/GameEffectsById.h"
@@ -87,8 +88,10 @@ void UseEventsTypes() {
   UseLifeTypes();
   core::TypeUtilities::AddRegistrar(&RegisterEventsTypes);
   core::TypeUtilities::AddRegistrar(&RegisterBuffsTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterProblemsTypes);
   DesignerKinds::AddRegistrar(&RegisterEventsKinds);
   DesignerKinds::AddRegistrar(&RegisterBuffsKinds);
+  DesignerKinds::AddRegistrar(&RegisterProblemsKinds);
   platform::AssetTypes::AddRegistrar(&RegisterEventsAssetTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterEventsBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterBuffsBuilders);
@@ -98,6 +101,7 @@ void UseEventsTypes() {
   core::ComponentBuilderKinds::AddRegistrar(&RegisterSchoolBuilders);
   DesignerKinds::AddRegistrar(&RegisterSchoolKinds);
   GameEffectsById::Install();
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterProblemsBuilders);
 }
 
 }  // namespace project

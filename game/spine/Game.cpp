@@ -18,6 +18,7 @@
 #include "game/life/races/AvatarsManager.h"
 #include "game/life/races/RaceManager.h"
 #include "game/life/skills/SkillsManager.h"
+#include "game/events/problems/ProblemsManager.h"
 #include "game/life/social/SexOrientationsManager.h"
 #include "game/life/traits/BodyTypeManager.h"
 #include "game/life/traits/HobbiesManager.h"
@@ -47,6 +48,7 @@ struct Registry {
   std::weak_ptr<project::RelationsManager> relationsManager;
   std::weak_ptr<project::School> school;
   std::weak_ptr<project::Courses> courses;
+  std::weak_ptr<project::ProblemsManager> problemsManager;
 };
 
 Registry& State() {
@@ -133,6 +135,7 @@ void Game::Initialize() {
   ListenControllerInitialization<project::RelationsManager>(&Game::SetRelationsManager);
   ListenControllerInitialization<project::School>(&Game::SetSchool);
   ListenControllerInitialization<project::Courses>(&Game::SetCourses);
+  ListenControllerInitialization<project::ProblemsManager>(&Game::SetProblemsManager);
 }
 
 void Game::Disable() {
@@ -160,6 +163,7 @@ std::shared_ptr<CreaturesManager> Game::CreaturesManager() { return State().crea
 std::shared_ptr<RelationsManager> Game::RelationsManager() { return State().relationsManager.lock(); }
 std::shared_ptr<School> Game::School() { return State().school.lock(); }
 std::shared_ptr<Courses> Game::Courses() { return State().courses.lock(); }
+std::shared_ptr<ProblemsManager> Game::ProblemsManager() { return State().problemsManager.lock(); }
 
 void Game::SetSessionController(const std::shared_ptr<core::SessionController>& value) { SetController(State().sessionController, value); }
 void Game::SetTimeSystem(const std::shared_ptr<core::TimeSystem>& value) { SetController(State().timeSystem, value); }
@@ -176,5 +180,6 @@ void Game::SetCreaturesManager(const std::shared_ptr<project::CreaturesManager>&
 void Game::SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value) { SetController(State().relationsManager, value); }
 void Game::SetSchool(const std::shared_ptr<project::School>& value) { SetController(State().school, value); }
 void Game::SetCourses(const std::shared_ptr<project::Courses>& value) { SetController(State().courses, value); }
+void Game::SetProblemsManager(const std::shared_ptr<project::ProblemsManager>& value) { SetController(State().problemsManager, value); }
 
 }  // namespace project

@@ -26,6 +26,7 @@ class CreaturesManager;
 class RelationsManager;
 class School;
 class Courses;
+class ProblemsManager;
 
 // The running game's registry. Initialize empties it and arms it for a new session: each manager then
 // registers itself by announcing its initialization on the game's message hub and leaves when its
@@ -57,6 +58,7 @@ class Game {
   static std::shared_ptr<project::RelationsManager> RelationsManager();
   static std::shared_ptr<project::School> School();
   static std::shared_ptr<project::Courses> Courses();
+  static std::shared_ptr<project::ProblemsManager> ProblemsManager();
 
   // The setters of the registration: the member's own value empties it; a member holding another
   // controller keeps it and logs "{0} controller: {1} value: {2}"; otherwise the member takes the value.
@@ -73,6 +75,7 @@ class Game {
   static void SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value);
   static void SetSchool(const std::shared_ptr<project::School>& value);
   static void SetCourses(const std::shared_ptr<project::Courses>& value);
+  static void SetProblemsManager(const std::shared_ptr<project::ProblemsManager>& value);
 };
 
 }  // namespace project

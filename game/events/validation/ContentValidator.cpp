@@ -6,6 +6,7 @@
 #include "game/events/effects/GameEffectsComponent.h"
 #include "game/events/households/HouseholdSettings.h"
 #include "game/events/school/StudySettings.h"
+#include "game/events/problems/ProblemSourceSettings.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/events/validation/BlueprintIds.h"
@@ -104,6 +105,11 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       if (std::string problem = BlueprintIds::TypeProblem(creatures->heroId, core::TypeAlias::Hero, "hero's blueprint"); !problem.empty())
         problems.push_back(where + " CreaturesBuildersComponent.heroId: " + problem);
     if (const auto turns = std::dynamic_pointer_cast<TurnSettings>(component)) CheckTurnSettings(*turns, where, problems);
+    if (const auto source = std::dynamic_pointer_cast<ProblemSourceSettings>(component)) {
+      std::vector<std::string> own;
+      source->CheckData(own);
+      for (const std::string& problem : own) problems.push_back(where + " ProblemSourceSettings: " + problem);
+    }
     if (const auto settings = std::dynamic_pointer_cast<RestrictionsSettings>(component)) {
       std::vector<std::string> own;
       settings->restrictions.CheckData(own);

@@ -29,7 +29,11 @@ TurnDuties::Finder Nobody() {
 
 TurnDuties::TurnDuties() {
   finders[TurnDuty::LightAndDarkness] = Manager<LightAndDarkness>();
-  finders[TurnDuty::ProblemsManager] = Nobody();
+  finders[TurnDuty::ProblemsManager] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    if (auto problems = GameManagers::FindAs<ITurnBased>(core::TypeAlias::ProblemsManager)) performers.push_back(std::move(problems));
+    return performers;
+  };
   // The school lives with the game effects it runs; it is known here by its entity's alias.
   finders[TurnDuty::School] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
