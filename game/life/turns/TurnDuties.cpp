@@ -1,7 +1,10 @@
 #include "game/life/turns/TurnDuties.h"
 
+#include "framework/entities/references/EntityReferenceUtility.h"
 #include "game/life/GameManagers.h"
 #include "game/life/creatures/Hero.h"
+#include "game/life/pets/Pet.h"
+#include "game/life/pets/PetsController.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "game/life/turns/IGameEventsQueue.h"
 #include "game/life/turns/IMechanic.h"
@@ -16,6 +19,25 @@ TurnDuties::Finder Manager() {
   return [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
     if (auto manager = GameManagers::Find<T>()) performers.push_back(std::move(manager));
+    return performers;
+  };
+}
+
+// What a manager of a layer above the turns, known by its alias, references under the other alias
+// (the shops manager's two shops).
+TurnDuties::Finder ReferencedByManager(core::TypeAlias managerAlias, core::TypeAlias reference) {
+  return [managerAlias, reference] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    const auto game = core::DimensionsUtility::GetDimension(core::DimensionName::Game);
+    if (!game) return performers;
+    for (const core::EntityPtr& entity : game->GetEntitiesByType(managerAlias)) {
+      const core::EntityPtr referenced = core::EntityReferenceUtility::GetRef(*entity, reference);
+      if (!referenced) continue;
+      if (auto performer = std::dynamic_pointer_cast<ITurnBased>(core::EntityBindingsUtility::ExistingMainController(*referenced))) {
+        performers.push_back(std::move(performer));
+        break;
+      }
+    }
     return performers;
   };
 }
@@ -43,10 +65,15 @@ TurnDuties::TurnDuties() {
   finders[TurnDuty::Hero] = Manager<Hero>();
   // The hero's alive related characters, when the relations are in the game.
   finders[TurnDuty::Npcs] = Nobody();
-  // The hero's alive pets, when pets are in the game.
-  finders[TurnDuty::Pets] = Nobody();
-  finders[TurnDuty::RegularShop] = Nobody();
-  finders[TurnDuty::MagicShop] = Nobody();
+  finders[TurnDuty::Pets] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    const auto hero = GameManagers::Find<Hero>();
+    if (hero && hero->Pets())
+      for (const auto& pet : hero->Pets()->AlivePets()) performers.push_back(pet);
+    return performers;
+  };
+  finders[TurnDuty::RegularShop] = ReferencedByManager(core::TypeAlias::ShopsManager, core::TypeAlias::RegularShop);
+  finders[TurnDuty::MagicShop] = ReferencedByManager(core::TypeAlias::ShopsManager, core::TypeAlias::MagicShop);
   finders[TurnDuty::JobsManager] = Nobody();
   finders[TurnDuty::GameEventsManager] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
