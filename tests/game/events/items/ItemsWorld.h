@@ -31,7 +31,7 @@ class ItemsWorld : public BuffsWorld {
     AddBuff("Ring", BuffSpec());
     AddEntry("Amulet", 30, 10, {{"hasPassiveBuffs", true}, {"passiveBuffIds", {"Glow", "Ward"}}});
     AddEntry("OakWand", 50, 20, {{"equipmentType", 1}, {"equipmentBuffIds", {"Spark"}}});
-    AddEntry("ElderWand", 90, 40, {{"equipmentType", 1}, {"hasPassiveBuffs", true}, {"passiveBuffIds", {"Glow"}}, {"equipmentBuffIds", {"Spark"}}});
+    AddEntry("ElderWand", 150, 40, {{"equipmentType", 1}, {"hasPassiveBuffs", true}, {"passiveBuffIds", {"Glow"}}, {"equipmentBuffIds", {"Spark"}}});
     AddEntry("Smartphone", 60, -1, {{"equipmentType", 2}, {"equipmentBuffIds", {"Ring"}}});
     AddEntry("Cookbook", 5, 1, {{"gameEventIds", {"ReadCookbook"}}, {"isIngredient", false}});
     AddBlueprint("Items", nlohmann::json::array({
