@@ -1,5 +1,6 @@
 #include "game/events/items/Inventory.h"
 
+#include "game/life/RecordedReferences.h"
 #include <algorithm>
 
 #include "framework/entities/controllers/EntityBindingsUtility.h"
@@ -46,7 +47,7 @@ void Inventory::Initialize() {
 
 void Inventory::OnAfterLoaded() {
   EntityController::OnAfterLoaded();
-  for (const core::EntityId& id : core::EntityReferenceUtility::GetMultiRefs(*e, core::TypeAlias::Item)->Items()) {
+  for (const core::EntityId& id : RecordedReferences::Ids(*e, core::TypeAlias::Item)) {
     const auto item = ItemOf(core::EntityBindingsUtility::Entity(id));
     if (!item) continue;
     // The owner brings its saved items back.

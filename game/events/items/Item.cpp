@@ -1,5 +1,6 @@
 #include "game/events/items/Item.h"
 
+#include "game/life/RecordedReferences.h"
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/references/EntityIdSet.h"
@@ -130,7 +131,7 @@ void Item::CreateBuff(const std::string& buffId, core::TypeAlias alias) {
 
 std::vector<std::shared_ptr<Buff>> Item::BuffsUnder(core::TypeAlias alias) const {
   std::vector<std::shared_ptr<Buff>> buffs;
-  for (const core::EntityId& buffId : core::EntityReferenceUtility::GetMultiRefs(*e, alias)->Items()) {
+  for (const core::EntityId& buffId : RecordedReferences::Ids(*e, alias)) {
     const core::EntityPtr buffEntity = core::EntityBindingsUtility::Entity(buffId);
     const auto buff = buffEntity ? std::dynamic_pointer_cast<Buff>(core::EntityBindingsUtility::MainController(*buffEntity)) : nullptr;
     if (buff && buff->IsApplied()) buffs.push_back(buff);

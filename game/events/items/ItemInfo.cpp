@@ -1,5 +1,6 @@
 #include "game/events/items/ItemInfo.h"
 
+#include "game/life/RecordedReferences.h"
 #include <algorithm>
 
 #include "framework/entities/controllers/ECF.h"
@@ -52,7 +53,7 @@ std::shared_ptr<Item> ItemInfo::CreateItem() {
 void ItemInfo::OnBeforeLoaded() {
   MainController::OnBeforeLoaded();
   items.clear();
-  for (const core::EntityId& itemId : core::EntityReferenceUtility::GetMultiRefs(*e, core::TypeAlias::Item)->Items()) {
+  for (const core::EntityId& itemId : RecordedReferences::Ids(*e, core::TypeAlias::Item)) {
     const core::EntityPtr itemEntity = core::EntityBindingsUtility::Entity(itemId);
     const auto item = itemEntity ? std::dynamic_pointer_cast<Item>(core::EntityBindingsUtility::MainController(*itemEntity)) : nullptr;
     if (item) Keep(item);

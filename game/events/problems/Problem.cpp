@@ -1,5 +1,6 @@
 #include "game/events/problems/Problem.h"
 
+#include "game/life/RecordedReferences.h"
 #include <fmt/format.h>
 
 #include "framework/entities/controllers/EntityBindingsUtility.h"
@@ -124,7 +125,7 @@ std::shared_ptr<ProblemSource> Problem::Source() const {
 
 std::vector<std::shared_ptr<Buff>> Problem::Buffs() const {
   std::vector<std::shared_ptr<Buff>> buffs;
-  for (const core::EntityId& buffId : core::EntityReferenceUtility::GetMultiRefs(*e, core::TypeAlias::Buff)->Items()) {
+  for (const core::EntityId& buffId : RecordedReferences::Ids(*e, core::TypeAlias::Buff)) {
     const core::EntityPtr buffEntity = core::EntityBindingsUtility::Entity(buffId);
     if (!buffEntity) continue;
     const auto buff = std::dynamic_pointer_cast<Buff>(core::EntityBindingsUtility::MainController(*buffEntity));

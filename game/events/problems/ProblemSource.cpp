@@ -1,5 +1,6 @@
 #include "game/events/problems/ProblemSource.h"
 
+#include "game/life/RecordedReferences.h"
 #include <algorithm>
 
 #include "framework/entities/controllers/ECF.h"
@@ -30,7 +31,7 @@ void ProblemSource::Initialize() {
 void ProblemSource::OnBeforeLoaded() {
   MainController::OnBeforeLoaded();
   problems.clear();
-  const std::vector<core::EntityId> ids = core::EntityReferenceUtility::GetMultiRefs(*e, core::TypeAlias::Problem)->Items();
+  const std::vector<core::EntityId> ids = RecordedReferences::Ids(*e, core::TypeAlias::Problem);
   for (const core::EntityId& id : ids) {
     const core::EntityPtr problemEntity = core::EntityBindingsUtility::Entity(id);
     const auto problem =

@@ -1,5 +1,6 @@
 #include "game/events/shops/Shop.h"
 
+#include "game/life/RecordedReferences.h"
 #include <algorithm>
 
 #include "framework/entities/controllers/EntityBindingsUtility.h"
@@ -59,7 +60,7 @@ void Shop::Initialize() {
 void Shop::OnBeforeLoaded() {
   MainController::OnBeforeLoaded();
   currentPets.clear();
-  for (const core::EntityId& id : core::EntityReferenceUtility::GetMultiRefs(*e, core::TypeAlias::Pet)->Items()) {
+  for (const core::EntityId& id : RecordedReferences::Ids(*e, core::TypeAlias::Pet)) {
     const core::EntityPtr petEntity = core::EntityBindingsUtility::Entity(id);
     const auto pet = petEntity ? std::dynamic_pointer_cast<Pet>(core::EntityBindingsUtility::MainController(*petEntity)) : nullptr;
     if (!pet) continue;

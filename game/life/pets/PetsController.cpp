@@ -1,5 +1,6 @@
 #include "game/life/pets/PetsController.h"
 
+#include "game/life/RecordedReferences.h"
 #include <algorithm>
 
 #include "framework/entities/controllers/EntityBindingsUtility.h"
@@ -37,7 +38,7 @@ void PetsController::SetEntity(const core::EntityPtr& entity) {
 
 void PetsController::OnAfterLoaded() {
   EntityController::OnAfterLoaded();
-  const std::vector<core::EntityId> ids = core::EntityReferenceUtility::GetMultiRefs(*e, core::TypeAlias::Pet)->Items();
+  const std::vector<core::EntityId> ids = RecordedReferences::Ids(*e, core::TypeAlias::Pet);
   for (const core::EntityId& id : ids) {
     const core::EntityPtr petEntity = core::EntityBindingsUtility::Entity(id);
     const auto pet = petEntity ? std::dynamic_pointer_cast<Pet>(core::EntityBindingsUtility::MainController(*petEntity)) : nullptr;

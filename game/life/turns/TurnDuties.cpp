@@ -53,7 +53,7 @@ TurnDuties::TurnDuties() {
   finders[TurnDuty::LightAndDarkness] = Manager<LightAndDarkness>();
   finders[TurnDuty::ProblemsManager] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
-    if (auto problems = GameManagers::FindAs<ITurnBased>(core::TypeAlias::ProblemsManager)) performers.push_back(std::move(problems));
+    if (auto problems = GameManagers::Find<ITurnBased>(core::TypeAlias::ProblemsManager)) performers.push_back(std::move(problems));
     return performers;
   };
   // The school lives with the game effects it runs; it is known here by its entity's alias.
