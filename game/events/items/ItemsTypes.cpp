@@ -15,7 +15,7 @@
 #include "game/events/items/ItemSettings.h"
 #include "game/events/items/ItemSettingsBuilder.h"
 #include "game/events/items/ItemsManager.h"
-#include "game/events/records/DesignerKinds.h"
+#include "game/life/records/DesignerKinds.h"
 
 namespace project {
 

@@ -15,7 +15,7 @@
 #include "game/events/problems/ProblemSourcesIdsComponentBuilder.h"
 #include "game/events/problems/ProblemStatusComponent.h"
 #include "game/events/problems/ProblemsManager.h"
-#include "game/events/records/DesignerKinds.h"
+#include "game/life/records/DesignerKinds.h"
 
 namespace project {
 

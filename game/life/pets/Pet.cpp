@@ -1,10 +1,9 @@
 #include "game/life/pets/Pet.h"
 
-#include "framework/entities/controllers/ECF.h"
-#include "framework/entities/controllers/EntityDisableUtility.h"
 #include "framework/entities/core/Entity.h"
-#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "game/life/GameManagers.h"
 #include "game/life/creatures/HealthStat.h"
+#include "game/life/generation/CreaturesManager.h"
 #include "game/life/economy/ReservedExpanses.h"
 #include "game/life/economy/SellPriceStat.h"
 #include "game/life/economy/ShopPriceStat.h"
@@ -17,18 +16,17 @@
 namespace project {
 
 std::shared_ptr<Pet> Pet::Generate(const std::string& petId) {
-  const core::MainControllerPtr created =
-      core::ECF::CreateWithEntityBuilder(petId, core::DimensionsUtility::GetDimension(core::DimensionName::Game));
-  const auto pet = std::dynamic_pointer_cast<Pet>(created);
+  const auto creatures = GameManagers::Find<CreaturesManager>();
+  const auto creature = creatures ? creatures->GenerateCreature(petId, nullptr) : nullptr;
+  const auto pet = std::dynamic_pointer_cast<Pet>(creature);
   if (!pet) {
     platform::Log::Error(petId + " is not a pet.");
-    if (created) {
-      created->Disable();
-      core::EntityDisableUtility::DestroyEntity(*created->GetEntity());
+    if (creature) {
+      creature->Disable();
+      creature->DestroyEntity();
     }
     return nullptr;
   }
-  pet->Initialize();
   return pet;
 }
 

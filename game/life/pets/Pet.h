@@ -27,8 +27,8 @@ class Pet final : public Creature {
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
 
-  // A pet of the blueprint in the Game dimension, initialized; nothing when the blueprint makes no pet
-  // (whatever it made is removed again).
+  // A pet generated from the blueprint by the creatures manager; nothing (logged) when the blueprint
+  // makes no pet, whatever it made removed again.
   static std::shared_ptr<Pet> Generate(const std::string& petId);
 
   // The creature's components, then the pet's own and its two price stats (added when absent).

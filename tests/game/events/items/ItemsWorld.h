@@ -12,6 +12,7 @@
 #include "game/events/items/ItemInfo.h"
 #include "game/events/items/ItemsManager.h"
 #include "game/life/economy/MoneyController.h"
+#include "game/life/generation/CreaturesManager.h"
 #include "game/life/pets/Pet.h"
 #include "game/life/pets/PetsController.h"
 #include "tests/game/events/buffs/BuffsWorld.h"
@@ -47,6 +48,7 @@ class ItemsWorld : public BuffsWorld {
                             {{"component", "SellPriceStat"}, {"value", {{"baseValue", 15}}}},
                         }),
                  "Person");
+    core::ECF::CreateWithNewEntity<CreaturesManager>(game)->Initialize();
     catalog = core::ECF::CreateWithEntityBuilder<ItemsManager>("Items", game);
     catalog->Initialize();
   }

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "framework/entities/controllers/ECF.h"
@@ -10,7 +12,14 @@
 #include "game/events/buffs/AppliedBuffsController.h"
 #include "game/events/buffs/Buff.h"
 #include "game/events/buffs/StatModifierBuffLogic.h"
+#include "game/events/items/Inventory.h"
+#include "game/events/items/ItemsManager.h"
 #include "game/events/problems/ProblemsManager.h"
+#include "game/events/shops/Shop.h"
+#include "game/events/shops/ShopsManager.h"
+#include "game/life/generation/CreaturesManager.h"
+#include "game/life/pets/Pet.h"
+#include "game/life/pets/PetsController.h"
 #include "game/life/creatures/Hero.h"
 #include "platform/core/EngineRandom.h"
 #include "tests/framework/services/AssetWorld.h"
@@ -95,6 +104,36 @@ TEST_F(RepositoryProblemsDataTest, TheHeroTakesItsAgeBuffsAndTheSourceItsProblem
   EXPECT_EQ(manager->CurrentProblems()[0]->Target(), hero->GetEntity());
   EXPECT_EQ(Applied()->Buffs().size(), 2u);
   EXPECT_TRUE(Applied()->Buffs()[1]->IsCurse());
+}
+
+TEST_F(RepositoryProblemsDataTest, TheShopsStockTheCatalogsItemsAndKittensTheHeroCanBuy) {
+  core::ECF::CreateWithEntityBuilder<CreaturesManager>("CreaturesManager", game)->Initialize();
+  const auto catalog = core::ECF::CreateWithEntityBuilder<ItemsManager>("ItemsManager", game);
+  ASSERT_NE(catalog, nullptr);
+  catalog->Initialize();
+  EXPECT_GE(catalog->Elements().size(), 4u);
+  const auto shops = core::ECF::CreateWithEntityBuilder<ShopsManager>("ShopsManager", game);
+  ASSERT_NE(shops, nullptr);
+  shops->Initialize();
+  for (const auto& shop : {shops->RegularShop(), shops->MagicShop()}) {
+    ASSERT_NE(shop, nullptr);
+    // The most items and pets the shop stocks; the weighted picks take their first candidates.
+    draws->Int(testsupport::ScriptedRandomRange::Bound::Highest).Int(testsupport::ScriptedRandomRange::Bound::Highest);
+    for (int i = 0; i < 6; ++i) draws->Float(0);
+    shop->OnTurnStart();
+    EXPECT_FALSE(shop->CurrentItemsList().empty());
+    ASSERT_EQ(shop->CurrentPets().size(), 1u);
+    EXPECT_NE(shop->CurrentPets()[0]->Breed(), "");
+  }
+  auto stock = shops->RegularShop()->CurrentItemsList();
+  const auto cheapest = *std::min_element(stock.begin(), stock.end(), [](const auto& a, const auto& b) { return a->ShopPrice() < b->ShopPrice(); });
+  EXPECT_TRUE(shops->RegularShop()->TryBuyItemAndAddToInventory(cheapest));
+  EXPECT_EQ(hero->GetEntity()->GetExisting<Inventory>()->Items().Count(), 1u);
+  const auto kitten = shops->RegularShop()->CurrentPets()[0];
+  ASSERT_TRUE(shops->RegularShop()->CanBeBought(*kitten));
+  EXPECT_TRUE(shops->RegularShop()->TryBuyPetAndAddToHeroPets(kitten));
+  EXPECT_EQ(kitten->UpkeepStatus(), PetUpkeepStatus::OnUpkeep);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 
 }  // namespace
