@@ -2,9 +2,7 @@
 
 #include "framework/entities/core/ComponentBuilderKinds.h"
 #include "framework/foundation/registry/TypeRegistry.h"
-#include "game/events/effects/items/DestroyGameEffect.h"
 #include "game/events/effects/items/ItemGameEffect.h"
-#include "game/events/effects/items/MissingGameEffect.h"
 #include "game/events/effects/items/PetGameEffect.h"
 #include "game/events/effects/items/SellItemGameEffect.h"
 #include "game/events/items/Inventory.h"
@@ -37,8 +35,6 @@ void RegisterItemsKinds(DesignerKinds& kinds) {
   kinds.Add<ItemGameEffect>("ItemGameEffect");
   kinds.Add<SellItemGameEffect>("SellItemGameEffect");
   kinds.Add<PetGameEffect>("PetGameEffect");
-  kinds.Add<DestroyGameEffect>("DestroyGameEffect");
-  kinds.Add<MissingGameEffect>("MissingGameEffect");
 }
 
 }  // namespace project

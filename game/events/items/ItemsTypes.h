@@ -9,8 +9,8 @@ namespace project {
 
 class DesignerKinds;
 
-// The items' and inventory's classes, their builders, and the effect kinds that give, sell and destroy
-// items, give pets and take creatures away.
+// The items' and inventory's classes, their builders, and the effect kinds that give and sell items and
+// give pets.
 void RegisterItemsTypes(core::TypeRegistry& registry);
 void RegisterItemsBuilders(core::ComponentBuilderKinds& kinds);
 void RegisterItemsKinds(DesignerKinds& kinds);
