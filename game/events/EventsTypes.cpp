@@ -2,6 +2,9 @@
 
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "game/events/buffs/BuffsTypes.h"
+#include "game/events/items/ItemsTypes.h"
+#include "game/events/problems/ProblemsTypes.h"
+#include "game/events/shops/ShopsTypes.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/effects/GameEffectResult.h"
 #include "game/events/effects/GameEffectsById.h"
@@ -89,8 +92,13 @@ void UseEventsTypes() {
   UseLifeTypes();
   core::TypeUtilities::AddRegistrar(&RegisterEventsTypes);
   core::TypeUtilities::AddRegistrar(&RegisterBuffsTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterProblemsTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterItemsTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterShopsTypes);
   DesignerKinds::AddRegistrar(&RegisterEventsKinds);
   DesignerKinds::AddRegistrar(&RegisterBuffsKinds);
+  DesignerKinds::AddRegistrar(&RegisterProblemsKinds);
+  DesignerKinds::AddRegistrar(&RegisterItemsKinds);
   platform::AssetTypes::AddRegistrar(&RegisterEventsAssetTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterEventsBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterBuffsBuilders);
@@ -105,6 +113,9 @@ void UseEventsTypes() {
   DesignerKinds::AddRegistrar(&RegisterGameEventKinds);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterGameEventBuilders);
   platform::AssetTypes::AddRegistrar(&RegisterGameEventAssetTypes);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterProblemsBuilders);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterItemsBuilders);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterShopsBuilders);
 }
 
 }  // namespace project

@@ -34,6 +34,7 @@
 #include "game/life/generation/GenerationTypes.h"
 #include "game/life/records/DesignerKinds.h"
 #include "game/life/relations/RelationsTypes.h"
+#include "game/life/pets/PetsTypes.h"
 #include "game/life/races/AllAvatarsComponent.h"
 #include "game/life/races/AllAvatarsComponentBuilder.h"
 #include "game/life/races/Avatars.h"
@@ -180,9 +181,11 @@ void UseLifeTypes() {
   core::UseUiTypes();
   core::TypeUtilities::AddRegistrar(&RegisterLifeTypes);
   core::TypeUtilities::AddRegistrar(&RegisterEconomyTypes);
+  core::TypeUtilities::AddRegistrar(&RegisterPetsTypes);
   core::TypeUtilities::AddRegistrar(&RegisterTurnTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterLifeBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterEconomyBuilders);
+  core::ComponentBuilderKinds::AddRegistrar(&RegisterPetsBuilders);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterTurnBuilders);
   core::TypeUtilities::AddRegistrar(&RegisterRelationsTypes);
   core::ComponentBuilderKinds::AddRegistrar(&RegisterRelationsBuilders);

@@ -19,6 +19,7 @@
 #include "game/life/races/AvatarsManager.h"
 #include "game/life/races/RaceManager.h"
 #include "game/life/skills/SkillsManager.h"
+#include "game/events/problems/ProblemsManager.h"
 #include "game/life/social/SexOrientationsManager.h"
 #include "game/life/traits/BodyTypeManager.h"
 #include "game/life/traits/HobbiesManager.h"
@@ -49,6 +50,7 @@ struct Registry {
   std::weak_ptr<project::JobsManager> jobsManager;
   std::weak_ptr<project::School> school;
   std::weak_ptr<project::Courses> courses;
+  std::weak_ptr<project::ProblemsManager> problemsManager;
 };
 
 Registry& State() {
@@ -136,6 +138,7 @@ void Game::Initialize() {
   ListenControllerInitialization<project::JobsManager>(&Game::SetJobsManager);
   ListenControllerInitialization<project::School>(&Game::SetSchool);
   ListenControllerInitialization<project::Courses>(&Game::SetCourses);
+  ListenControllerInitialization<project::ProblemsManager>(&Game::SetProblemsManager);
 }
 
 void Game::Disable() {
@@ -164,6 +167,7 @@ std::shared_ptr<RelationsManager> Game::RelationsManager() { return State().rela
 std::shared_ptr<JobsManager> Game::JobsManager() { return State().jobsManager.lock(); }
 std::shared_ptr<School> Game::School() { return State().school.lock(); }
 std::shared_ptr<Courses> Game::Courses() { return State().courses.lock(); }
+std::shared_ptr<ProblemsManager> Game::ProblemsManager() { return State().problemsManager.lock(); }
 
 void Game::SetSessionController(const std::shared_ptr<core::SessionController>& value) { SetController(State().sessionController, value); }
 void Game::SetTimeSystem(const std::shared_ptr<core::TimeSystem>& value) { SetController(State().timeSystem, value); }
@@ -181,5 +185,6 @@ void Game::SetRelationsManager(const std::shared_ptr<project::RelationsManager>&
 void Game::SetJobsManager(const std::shared_ptr<project::JobsManager>& value) { SetController(State().jobsManager, value); }
 void Game::SetSchool(const std::shared_ptr<project::School>& value) { SetController(State().school, value); }
 void Game::SetCourses(const std::shared_ptr<project::Courses>& value) { SetController(State().courses, value); }
+void Game::SetProblemsManager(const std::shared_ptr<project::ProblemsManager>& value) { SetController(State().problemsManager, value); }
 
 }  // namespace project

@@ -27,6 +27,7 @@ class RelationsManager;
 class JobsManager;
 class School;
 class Courses;
+class ProblemsManager;
 
 // The running game's registry. Initialize empties it and arms it for a new session: each manager then
 // registers itself by announcing its initialization on the game's message hub and leaves when its
@@ -59,6 +60,7 @@ class Game {
   static std::shared_ptr<project::JobsManager> JobsManager();
   static std::shared_ptr<project::School> School();
   static std::shared_ptr<project::Courses> Courses();
+  static std::shared_ptr<project::ProblemsManager> ProblemsManager();
 
   // The setters of the registration: the member's own value empties it; a member holding another
   // controller keeps it and logs "{0} controller: {1} value: {2}"; otherwise the member takes the value.
@@ -76,6 +78,7 @@ class Game {
   static void SetJobsManager(const std::shared_ptr<project::JobsManager>& value);
   static void SetSchool(const std::shared_ptr<project::School>& value);
   static void SetCourses(const std::shared_ptr<project::Courses>& value);
+  static void SetProblemsManager(const std::shared_ptr<project::ProblemsManager>& value);
 };
 
 }  // namespace project

@@ -1,5 +1,6 @@
 #include "game/events/buffs/AppliedBuffsController.h"
 
+#include "game/life/RecordedReferences.h"
 #include <algorithm>
 
 #include "framework/entities/controllers/EntityBindingsUtility.h"
@@ -29,10 +30,7 @@ void AppliedBuffsController::Initialize() {
 void AppliedBuffsController::OnAfterLoaded() {
   EntityController::OnAfterLoaded();
   buffs.clear();
-  // Read without adding: a hero that never had a buff saves again as it was loaded.
-  const auto multiReferences = e->Get<core::MultiReferencesComponent>();
-  const auto recorded = multiReferences ? multiReferences->Find(core::TypeAlias::Buff) : nullptr;
-  const std::vector<core::EntityId> ids = recorded ? recorded->Items() : std::vector<core::EntityId>{};
+  const std::vector<core::EntityId> ids = RecordedReferences::Ids(*e, core::TypeAlias::Buff);
   for (const core::EntityId& id : ids) {
     const core::EntityPtr buffEntity = core::EntityBindingsUtility::Entity(id);
     if (!buffEntity) continue;

@@ -15,7 +15,7 @@
 #include "game/events/effects/buffs/BuffGameEffect.h"
 #include "game/events/effects/buffs/CurseRemoveGameEffect.h"
 #include "game/events/effects/buffs/RandomCurseRemoveGameEffect.h"
-#include "game/events/records/DesignerKinds.h"
+#include "game/life/records/DesignerKinds.h"
 
 namespace project {
 

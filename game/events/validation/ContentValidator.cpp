@@ -13,6 +13,7 @@
 #include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/gameevents/GameEventsIdsComponent.h"
 #include "game/events/validation/GameEventCatalogCheck.h"
+#include "game/events/problems/ProblemSourceSettings.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/events/validation/BlueprintIds.h"
@@ -133,6 +134,11 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       for (const std::string& problem : own) problems.push_back(where + " GameEventSettings." + problem);
       for (std::size_t i = 0; i < event->gameEffects.size(); ++i)
         if (event->gameEffects[i]) CheckRecord(*event->gameEffects[i], where + " GameEventSettings.gameEffects[" + std::to_string(i) + "]", problems);
+    }
+    if (const auto source = std::dynamic_pointer_cast<ProblemSourceSettings>(component)) {
+      std::vector<std::string> own;
+      source->CheckData(own);
+      for (const std::string& problem : own) problems.push_back(where + " ProblemSourceSettings: " + problem);
     }
     if (const auto settings = std::dynamic_pointer_cast<RestrictionsSettings>(component)) {
       std::vector<std::string> own;

@@ -12,6 +12,7 @@
 #include "framework/services/session/SessionStateComponent.h"
 #include "framework/services/analytics/AnalyticsUtility.h"
 #include "framework/foundation/registry/TypeUtilities.h"
+#include "game/life/pets/PetsController.h"
 #include "game/life/ITurnBased.h"
 #include "game/life/creatures/HouseholdIdsComponent.h"
 #include "game/life/creatures/IAppliedBuffs.h"
@@ -48,6 +49,10 @@ void Hero::PrimeInitialization() {
   if (core::TypeUtilities::GetTypeForAlias(core::TypeAlias::AppliedBuffsController))
     appliedBuffs = std::dynamic_pointer_cast<IAppliedBuffs>(
         core::EntityBindingsUtility::GetOrCreateController(*e, core::TypeAlias::AppliedBuffsController));
+  petsController = e->GetOrCreate<PetsController>();
+  // The inventory's class is registered by the game events' layer, when it is in the game.
+  if (core::TypeUtilities::GetTypeForAlias(core::TypeAlias::Inventory))
+    core::EntityBindingsUtility::GetOrCreateController(*e, core::TypeAlias::Inventory);
 }
 
 void Hero::OnTurnStart() {

@@ -14,6 +14,7 @@ class HeroActionPointsController;
 class HouseholdIdsComponent;
 class IAppliedBuffs;
 class KarmaStat;
+class PetsController;
 class MagicWorldDiscoveredComponent;
 class RelationsController;
 class SexComponent;
@@ -71,6 +72,7 @@ class Hero final : public Character {
   // From prime initialization on; nothing while the buffs are not in the game.
   const std::shared_ptr<IAppliedBuffs>& AppliedBuffs() const { return appliedBuffs; }
   const std::shared_ptr<RelationsController>& Relations() const { return relations; }
+  const std::shared_ptr<PetsController>& Pets() const { return petsController; }
 
   const std::shared_ptr<KarmaStat>& GetKarmaStat() const { return karmaStat; }
 
@@ -92,6 +94,7 @@ class Hero final : public Character {
   std::shared_ptr<RelationsController> relations;
   std::shared_ptr<HeroActionPointsController> actionPoints;
   std::shared_ptr<IAppliedBuffs> appliedBuffs;
+  std::shared_ptr<PetsController> petsController;
 };
 
 }  // namespace project

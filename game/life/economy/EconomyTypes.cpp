@@ -11,6 +11,10 @@
 #include "game/life/economy/MoneyStatBuilder.h"
 #include "game/life/economy/MoneyStatusComponentBuilder.h"
 #include "game/life/economy/ReservedExpanses.h"
+#include "game/life/economy/SellPriceStat.h"
+#include "game/life/economy/SellPriceStatBuilder.h"
+#include "game/life/economy/ShopPriceStat.h"
+#include "game/life/economy/ShopPriceStatBuilder.h"
 
 namespace project {
 
@@ -21,12 +25,16 @@ void RegisterEconomyTypes(core::TypeRegistry& registry) {
   registry.Add<MoneyController>();
   registry.Add<HeroActionPointsController>();
   registry.Add<ReservedExpanses>();
+  registry.Add<ShopPriceStat>();
+  registry.Add<SellPriceStat>();
 }
 
 void RegisterEconomyBuilders(core::ComponentBuilderKinds& kinds) {
   kinds.Add<ActionPointsStatBuilder>();
   kinds.Add<MoneyStatBuilder>();
   kinds.Add<MoneyStatusComponentBuilder>();
+  kinds.Add<ShopPriceStatBuilder>();
+  kinds.Add<SellPriceStatBuilder>();
 }
 
 }  // namespace project

@@ -1,7 +1,10 @@
 #include "game/life/turns/TurnDuties.h"
 
+#include "framework/entities/references/EntityReferenceUtility.h"
 #include "game/life/GameManagers.h"
 #include "game/life/creatures/Hero.h"
+#include "game/life/pets/Pet.h"
+#include "game/life/pets/PetsController.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "game/life/turns/IGameEventsQueue.h"
 #include "game/life/turns/IMechanic.h"
@@ -20,6 +23,25 @@ TurnDuties::Finder Manager() {
   };
 }
 
+// What a manager of a layer above the turns, known by its alias, references under the other alias
+// (the shops manager's two shops).
+TurnDuties::Finder ReferencedByManager(core::TypeAlias managerAlias, core::TypeAlias reference) {
+  return [managerAlias, reference] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    const auto game = core::DimensionsUtility::GetDimension(core::DimensionName::Game);
+    if (!game) return performers;
+    for (const core::EntityPtr& entity : game->GetEntitiesByType(managerAlias)) {
+      const core::EntityPtr referenced = core::EntityReferenceUtility::GetRef(*entity, reference);
+      if (!referenced) continue;
+      if (auto performer = std::dynamic_pointer_cast<ITurnBased>(core::EntityBindingsUtility::ExistingMainController(*referenced))) {
+        performers.push_back(std::move(performer));
+        break;
+      }
+    }
+    return performers;
+  };
+}
+
 // The mechanic is not in the game yet.
 TurnDuties::Finder Nobody() {
   return [] { return std::vector<std::shared_ptr<ITurnBased>>{}; };
@@ -29,7 +51,11 @@ TurnDuties::Finder Nobody() {
 
 TurnDuties::TurnDuties() {
   finders[TurnDuty::LightAndDarkness] = Manager<LightAndDarkness>();
-  finders[TurnDuty::ProblemsManager] = Nobody();
+  finders[TurnDuty::ProblemsManager] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    if (auto problems = GameManagers::Find<ITurnBased>(core::TypeAlias::ProblemsManager)) performers.push_back(std::move(problems));
+    return performers;
+  };
   // The school lives with the game effects it runs; it is known here by its entity's alias.
   finders[TurnDuty::School] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
@@ -39,10 +65,15 @@ TurnDuties::TurnDuties() {
   finders[TurnDuty::Hero] = Manager<Hero>();
   // The hero's alive related characters, when the relations are in the game.
   finders[TurnDuty::Npcs] = Nobody();
-  // The hero's alive pets, when pets are in the game.
-  finders[TurnDuty::Pets] = Nobody();
-  finders[TurnDuty::RegularShop] = Nobody();
-  finders[TurnDuty::MagicShop] = Nobody();
+  finders[TurnDuty::Pets] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    const auto hero = GameManagers::Find<Hero>();
+    if (hero && hero->Pets())
+      for (const auto& pet : hero->Pets()->AlivePets()) performers.push_back(pet);
+    return performers;
+  };
+  finders[TurnDuty::RegularShop] = ReferencedByManager(core::TypeAlias::ShopsManager, core::TypeAlias::RegularShop);
+  finders[TurnDuty::MagicShop] = ReferencedByManager(core::TypeAlias::ShopsManager, core::TypeAlias::MagicShop);
   // The jobs manager belongs to a higher layer: it is found by its alias.
   finders[TurnDuty::JobsManager] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;

@@ -17,6 +17,15 @@ namespace project::testing {
 class BuffsWorld : public EventsWorld {
  protected:
   BuffsWorld() {
+    // A hero with a purse, action points and room for two pets.
+    AddBlueprint("Hero", nlohmann::json::array({
+                             {{"component", "TypeComponent"}, {"value", {{"alias", 10004}}}},
+                             {{"component", "MoneyStat"}, {"value", {{"baseValue", 100}, {"clampMin", true}, {"min", 0}}}},
+                             {{"component", "ActionPointsStat"}, {"value", {{"baseValue", 10}, {"clampMin", true}, {"min", 0}, {"max", 10}}}},
+                             {{"component", "PetsNumberStat"}, {"value", {{"baseValue", 2}}}},
+                         }),
+                 "Person");
+    hero = Made<Hero>("Hero");
     // +10 happiness for as long as it lives.
     AddBlueprint("PlusTenHappiness", nlohmann::json::array({
                                          {{"component", "TypeComponent"}, {"value", {{"alias", 3010}}}},
@@ -70,7 +79,7 @@ class BuffsWorld : public EventsWorld {
   }
   std::size_t EntitiesOfBuffs() const { return game->GetEntitiesByType(core::TypeAlias::Buff).size(); }
 
-  std::shared_ptr<Hero> hero = Made<Hero>("Hero");
+  std::shared_ptr<Hero> hero;
 };
 
 }  // namespace project::testing
