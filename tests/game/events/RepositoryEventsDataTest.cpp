@@ -167,9 +167,11 @@ TEST(RepositoryEventsCoverageTest, EveryKindOfRecordIsUsedByTheData) {
   std::vector<std::string> unused;
   for (const std::string& kind : DesignerKinds::Get().Names())
     if (!used.count(kind)) unused.push_back(kind);
-  // The buffs, the jobs and the school bring the data of these with their own content.
-  const std::vector<std::string> awaitingTheirMechanics = {"BuffGameEffect", "CurseRemoveGameEffect", "InterviewResultOutcomeStrategy",
-                                                           "RandomCurseRemoveGameEffect", "SchoolYearEndGameEffect"};
+  // Kinds whose mechanics exist but that no event of the pack uses yet: the list shrinks as the pack grows.
+  const std::vector<std::string> awaitingTheirMechanics = {
+      "BuffGameEffect",         "CurseRemoveGameEffect",     "FinishAllTargetProblemsGameEffect", "InterviewResultOutcomeStrategy",
+      "ItemGameEffect",         "PetGameEffect",             "ProblemExpiredGameEffect",          "ProblemResolvedGameEffect",
+      "RandomCurseRemoveGameEffect", "SchoolYearEndGameEffect", "SellItemGameEffect"};
   EXPECT_EQ(unused, awaitingTheirMechanics);
 }
 
