@@ -15,6 +15,7 @@ class NameComponent;
 namespace project {
 
 class CoursesSettings;
+class GameEvent;
 
 // The courses the hero can take as interactions once of course age: game events of the catalog,
 // listed by id. Taking a course is taking its event.
@@ -34,6 +35,8 @@ class Courses final : public core::MainController {
   std::string Description(const core::Tokens& tokens = {}) const;
   // The ids of the courses' game events, in the order they are offered; empty without settings.
   const std::vector<std::string>& CoursesGameEventsIds() const;
+  // Those events in the game-event catalog, in the same order; an id the catalog lacks is skipped.
+  std::vector<std::shared_ptr<GameEvent>> CoursesGameEvents() const;
 
  private:
   std::shared_ptr<core::NameComponent> nameComponent;

@@ -5,6 +5,7 @@
 #include "framework/services/localization/DescriptionComponent.h"
 #include "framework/services/localization/NameComponent.h"
 #include "game/events/effects/stat/StudyStatGameEffect.h"
+#include "game/events/gameevents/GameEventsManager.h"
 #include "game/events/school/SchoolSettings.h"
 #include "game/events/school/SchoolStatusComponent.h"
 #include "game/events/school/StudyStatusComponent.h"
@@ -90,6 +91,11 @@ std::vector<std::shared_ptr<Study>> School::StudiesOfYear(std::int32_t index) co
 const std::string& School::SchoolYearEndEventId() const {
   static const std::string none;
   return settings ? settings->schoolYearEndEventId : none;
+}
+
+std::shared_ptr<GameEvent> School::SchoolYearEndEvent() const {
+  const auto catalog = GameManagers::Find<GameEventsManager>();
+  return catalog ? catalog->GetElementById(SchoolYearEndEventId()) : nullptr;
 }
 
 bool School::CanAdd1AP() const { return IsActivated() && reservedExpanses->CanReserveAP(ReservedAP() + 1); }

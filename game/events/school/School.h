@@ -21,6 +21,7 @@ class NameComponent;
 
 namespace project {
 
+class GameEvent;
 class ReservedExpanses;
 class SchoolSettings;
 class SchoolStatusComponent;
@@ -63,6 +64,8 @@ class School final : public core::EntitiesListController<Study, StudiesListCompo
   std::vector<std::shared_ptr<Study>> StudiesOfYear(std::int32_t index) const;
   // The game event closing each school year, by id.
   const std::string& SchoolYearEndEventId() const;
+  // That event in the game-event catalog; none without the catalog or when it lists no such event.
+  std::shared_ptr<GameEvent> SchoolYearEndEvent() const;
 
   bool CanAdd1AP() const;
   bool CanRemove1AP() const;

@@ -9,6 +9,8 @@
 #include "game/events/jobs/CompaniesIdsComponent.h"
 #include "game/events/jobs/JobManagerSettings.h"
 #include "game/events/jobs/VacanciesIdsComponent.h"
+#include "game/events/school/CoursesSettings.h"
+#include "game/events/school/SchoolSettings.h"
 #include "game/events/school/StudySettings.h"
 #include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/gameevents/GameEventsIdsComponent.h"
@@ -164,6 +166,10 @@ void ContentValidator::AddToCatalog(const core::EntityBuilder& blueprint, const 
     const auto component = builder ? builder->GetComponent() : nullptr;
     if (const auto settings = std::dynamic_pointer_cast<GameEventSettings>(component)) catalog.AddEvent(where, settings);
     if (const auto ids = std::dynamic_pointer_cast<GameEventsIdsComponent>(component)) catalog.AddCatalog(where, ids);
+    if (const auto school = std::dynamic_pointer_cast<SchoolSettings>(component); school && !school->schoolYearEndEventId.empty())
+      catalog.AddNamedId(where + " SchoolSettings.schoolYearEndEventId", school->schoolYearEndEventId);
+    if (const auto courses = std::dynamic_pointer_cast<CoursesSettings>(component))
+      for (const std::string& id : courses->coursesGameEventsIds) catalog.AddNamedId(where + " CoursesSettings.coursesGameEventsIds", id);
   }
 }
 

@@ -26,6 +26,8 @@ void GameEventCatalogCheck::AddCatalog(const std::string& where, std::shared_ptr
   if (catalog) catalogs.emplace_back(where, std::move(catalog));
 }
 
+void GameEventCatalogCheck::AddNamedId(const std::string& where, const std::string& id) { namedIds.emplace_back(where, id); }
+
 void GameEventCatalogCheck::Check(std::vector<std::string>& problems) const {
   const auto known = [this](const std::string& id) { return events.count(id) != 0; };
   for (const auto& [id, settings] : events)
@@ -41,6 +43,8 @@ void GameEventCatalogCheck::Check(std::vector<std::string>& problems) const {
       if (info.heroAge < 0) problems.push_back(where + " offers '" + info.gameEventId + "' at a negative age");
     }
   }
+  for (const auto& [where, id] : namedIds)
+    if (!known(id)) problems.push_back(where + " names '" + id + "', which is no game event");
   CheckSilentCycles(problems);
 }
 

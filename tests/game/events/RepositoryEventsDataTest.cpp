@@ -171,7 +171,7 @@ TEST(RepositoryEventsCoverageTest, EveryKindOfRecordIsUsedByTheData) {
   const std::vector<std::string> awaitingTheirMechanics = {
       "BuffGameEffect",         "CurseRemoveGameEffect",     "FinishAllTargetProblemsGameEffect", "InterviewResultOutcomeStrategy",
       "ItemGameEffect",         "PetGameEffect",             "ProblemExpiredGameEffect",          "ProblemResolvedGameEffect",
-      "RandomCurseRemoveGameEffect", "SchoolYearEndGameEffect", "SellItemGameEffect"};
+      "RandomCurseRemoveGameEffect", "SellItemGameEffect"};
   EXPECT_EQ(unused, awaitingTheirMechanics);
 }
 

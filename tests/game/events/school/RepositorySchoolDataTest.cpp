@@ -10,6 +10,10 @@
 #include "framework/services/localization/LocalizationController.h"
 #include "framework/services/session/RunningSession.h"
 #include "framework/services/session/SessionController.h"
+#include "game/events/gameevents/GameEvent.h"
+#include "game/events/gameevents/GameEventInstance.h"
+#include "game/events/gameevents/GameEventSettings.h"
+#include "game/events/gameevents/GameEventsManager.h"
 #include "game/events/households/Household.h"
 #include "game/events/households/HouseholdVariant.h"
 #include "game/life/records/RecordSlot.h"
@@ -18,6 +22,8 @@
 #include "game/events/school/SchoolStatusComponent.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/creatures/IntelligenceStat.h"
+#include "game/life/economy/MoneyController.h"
+#include "game/life/economy/MoneyStat.h"
 #include "game/life/skills/SkillsManager.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "game/life/turns/GameplaySettings.h"
@@ -145,6 +151,96 @@ TEST_F(RepositorySchoolDataTest, AHeroGoesThroughSchoolYearAfterYear) {
   EXPECT_FALSE(school->IsActivated());
   EXPECT_GT(hero->GetSkillLevel("Mathematics"), 0);
   EXPECT_GT(hero->GetIntelligenceStat()->Base(), intelligence);
+  const auto errors = log.Errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The current instance answered with its first outcome the target can take.
+void AnswerCurrent(const GameEventsManager& events) {
+  const auto current = events.CurrentInstance();
+  ASSERT_NE(current, nullptr);
+  const Outcome* chosen = nullptr;
+  for (const Outcome& outcome : current->GetGameEvent()->Settings().outcomes)
+    if (!chosen && outcome.IsAcceptable(current->Target().get(), false)) chosen = &outcome;
+  current->FinishAndLaunchOutcome(chosen);
+}
+
+// Through the game-event manager's own queue: the last two school years end while another event is
+// still open, so the school's event is shown only after the hero has aged into a year that lists other
+// studies (and, after the last year, none). Each time the year that ended is the one applied.
+TEST_F(RepositorySchoolDataTest, AYearEndQueuedBehindAnotherEventAppliesTheYearThatEnded) {
+  ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
+  const auto events = Made<GameEventsManager>("GameEventsManager");
+  const auto turns = Made<TurnsManager>("TurnsManager");
+  const auto school = Made<School>("School");
+  const auto hero = Made<Hero>("HumanHero");
+  ASSERT_NE(events, nullptr);
+  ASSERT_NE(school, nullptr);
+  ASSERT_EQ(school->SchoolYearEndEvent(), events->GetElementById("SchoolYearEnd"));
+  hero->SetAge(16);
+  turns->StartTurn();
+
+  struct Round {
+    std::vector<std::string> studies;
+    std::vector<std::int32_t> points;
+    std::int32_t mathematics, alchemy;
+  };
+  // The year of 16 lists Physics (Mathematics), Chemistry (Alchemy), History, Physical education; the
+  // year of 17 Mathematics, Literature, Biology.
+  const std::vector<Round> rounds = {{{"StudyPhysics", "StudyChemistry", "StudyHistory", "StudyPhysicalEducation"}, {3, 2, 1, 0}, 3, 2},
+                                     {{"StudyMathematics", "StudyLiterature", "StudyBiology"}, {3, 3, 0}, 3, 0}};
+  for (const Round& round : rounds) {
+    while (events->CurrentInstance()) AnswerCurrent(*events);
+    const auto studies = school->AvailableStudies();
+    ASSERT_EQ(studies.size(), round.studies.size()) << "age " << hero->Age();
+    while (school->ReservedAP() < 2) school->Add1AP();
+    for (std::size_t i = 0; i < studies.size(); ++i) {
+      ASSERT_EQ(studies[i]->Id(), round.studies[i]);
+      while (studies[i]->CurrentSchoolPoints() < round.points[i]) school->Add1SchoolPoint(*studies[i]);
+    }
+    events->EnqueueEvent("Age.Retirement");
+    const std::int32_t turn = turns->CurrentTurn();
+    turns->EndTurn();
+    ASSERT_EQ(events->Queue().size(), 2u) << "the school's event waits behind the open one";
+    EXPECT_EQ(turns->CurrentTurn(), turn) << "the year waits for its events";
+    EXPECT_NE(school->AvailableStudies().size(), round.studies.size()) << "the hero is in the next year already";
+    const std::int32_t mathematics = hero->GetSkillLevel("Mathematics");
+    const std::int32_t alchemy = hero->GetSkillLevel("Alchemy");
+
+    AnswerCurrent(*events);
+    const auto shown = events->CurrentInstance();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->GetGameEvent()->Id(), "SchoolYearEnd");
+    EXPECT_EQ(shown->Target(), school->GetEntity());
+    EXPECT_EQ(hero->GetSkillLevel("Mathematics"), mathematics + round.mathematics) << "age " << hero->Age();
+    EXPECT_EQ(hero->GetSkillLevel("Alchemy"), alchemy + round.alchemy) << "age " << hero->Age();
+    AnswerCurrent(*events);
+    EXPECT_EQ(turns->CurrentTurn(), turn + 1);
+  }
+  EXPECT_FALSE(school->IsActivated()) << "18 is past school age";
+  const auto errors = log.Errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// The courses offer their two events from the catalog, in the listed order, each priced in money.
+TEST_F(RepositorySchoolDataTest, TheCoursesOfferTheirEventsWhenTheHeroCanPay) {
+  ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
+  const auto events = Made<GameEventsManager>("GameEventsManager");
+  const auto courses = Made<Courses>("Courses");
+  const auto hero = Made<Hero>("HumanHero");
+  const auto offered = courses->CoursesGameEvents();
+  ASSERT_EQ(offered.size(), 2u);
+  EXPECT_EQ(offered[0]->Id(), "Course.Cooking");
+  EXPECT_EQ(offered[1]->Id(), "Course.FirstAid");
+  for (const auto& aboutHero : events->GetAcceptableEvents(hero->GetEntity(), true))
+    EXPECT_TRUE(aboutHero != offered[0] && aboutHero != offered[1]) << "a course is no interaction with a character";
+
+  hero->Money()->GetMoneyStat()->SetBase(25);
+  EXPECT_TRUE(offered[0]->IsAcceptable(true)) << "listed while the hero cannot pay";
+  EXPECT_FALSE(offered[0]->IsAcceptable(false));
+  EXPECT_TRUE(offered[1]->IsAcceptable(false));
+  offered[1]->CreateAndEnqueueInstance(nullptr, nullptr, false);
+  EXPECT_EQ(hero->Money()->MoneyLeft(), 5) << "the fee is taken when the course is shown";
   const auto errors = log.Errors();
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

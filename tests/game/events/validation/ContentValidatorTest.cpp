@@ -147,11 +147,14 @@ TEST_F(ContentValidatorTest, TheCatalogNamesOnlyEventsAndSilentEventsNeverLeadTo
                            {"ageEvents", json::array({{{"heroAge", 6}, {"gameEventId", "Shown"}}, {{"heroAge", 18}, {"gameEventId", "Elsewhere"}}})}},
                           "test.json");
   catalog.AddCatalog("Manager", ids);
+  catalog.AddNamedId("School SchoolSettings.schoolYearEndEventId", "Shown");
+  catalog.AddNamedId("Courses CoursesSettings.coursesGameEventsIds", "Course.Knitting");
   std::vector<std::string> problems;
   catalog.Check(problems);
   EXPECT_EQ(problems, (std::vector<std::string>{"Shown outcomes[1] leads to 'Gone', which is no game event",
                                                 "Manager lists 'Missing', which is no game event",
                                                 "Manager offers 'Elsewhere' at age 18, which its catalog lacks",
+                                                "Courses CoursesSettings.coursesGameEventsIds names 'Course.Knitting', which is no game event",
                                                 "silent events lead to one another for ever: A -> B -> C -> A"}));
 }
 
