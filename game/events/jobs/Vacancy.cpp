@@ -17,13 +17,16 @@
 #include "framework/ui/text/Glyphs.h"
 #include "framework/ui/text/RichTextHelper.h"
 #include "game/events/effects/GameEffectsComponent.h"
+#include "game/events/gameevents/GameEvent.h"
 #include "game/events/jobs/Career.h"
 #include "game/events/jobs/Job.h"
 #include "game/events/jobs/JobsManager.h"
 #include "game/events/jobs/VacancyEventsSettings.h"
 #include "game/events/jobs/VacancySettings.h"
 #include "game/life/GameManagers.h"
+#include "game/life/RecordedReferences.h"
 #include "game/life/SharedWords.h"
+#include "game/life/analytics/JobInterviewEvent.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/economy/ActionPointsStat.h"
 #include "game/life/economy/HeroActionPointsController.h"
@@ -31,6 +34,8 @@
 #include "game/life/economy/MoneyStat.h"
 #include "game/life/jobs/JobStatusComponent.h"
 #include "game/life/skills/SkillsProfileComponent.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/IGameEventsQueue.h"
 #include "platform/core/EngineRandom.h"
 #include "platform/core/Log.h"
 
@@ -83,8 +88,8 @@ void Vacancy::Initialize() {
 void Vacancy::OnBeforeLoaded() {
   MainController::OnBeforeLoaded();
   currentJobs.clear();
-  allJobs = core::EntityReferenceUtility::GetMultiRefsMains<Job>(*e, core::TypeAlias::Job);
-  for (const auto& job : core::EntityReferenceUtility::GetMultiRefsMains<Job>(*e, core::TypeAlias::CurrentJob)) {
+  allJobs = RecordedReferences::Mains<Job>(*e, core::TypeAlias::Job);
+  for (const auto& job : RecordedReferences::Mains<Job>(*e, core::TypeAlias::CurrentJob)) {
     currentJobs.push_back(job);
     FollowStatus(job);
   }
@@ -96,10 +101,32 @@ bool Vacancy::CanGetJob(Character& character) const {
   if (const auto* hero = dynamic_cast<Hero*>(&character)) {
     const auto& actionPoints = hero->ActionPoints();
     const auto& money = hero->Money();
-    return actionPoints && actionPoints->Current() >= APCost() && money && money->MoneyLeft() >= MoneyCost();
+    return actionPoints && actionPoints->Current() >= APCost() && money && money->MoneyLeft() >= MoneyCost() && InterviewAllows();
   }
   const std::int32_t limit = MaxNumberOfJobsSimultaneously();
   return limit <= 0 || static_cast<std::int64_t>(currentJobs.size()) < limit;
+}
+
+bool Vacancy::InterviewAllows() const { return !eventsSettings || eventsSettings->heroInterviewOutcome.IsAcceptable(nullptr, false); }
+
+bool Vacancy::LaunchInterviewEvent() {
+  if (!eventsSettings) {
+    platform::Log::Error("Something went wrong.");
+    return false;
+  }
+  const Outcome& interview = eventsSettings->heroInterviewOutcome;
+  const auto event = interview.GetOutcomeEvent(e);
+  const std::vector<std::string> ids = interview.FollowUpIds();
+  const bool isSuccess = event && !ids.empty() && event->Id() == ids.front();
+  JobInterviewEvent(Id(), isSuccess).AutoLog();
+  if (!event) return false;
+  const auto queue = GameEventsQueueLookup::Find();
+  if (!queue) {
+    platform::Log::Error("No game-event queue for " + event->Id());
+    return false;
+  }
+  queue->EnqueueEventFor(event->Id(), e, {});
+  return isSuccess;
 }
 
 std::shared_ptr<Job> Vacancy::TryGetJob(Character& character, bool forceGetJob) {
@@ -265,6 +292,11 @@ std::string Vacancy::CostText() const {
     text += fmt::format("{0} {1}{2}</color> ", core::Glyphs::AP, short_ ? colors.RedNegativeColorTag() : colors.APColorTag(), actionPoints);
   }
   return text + PerYear();
+}
+
+std::string Vacancy::InterviewCostText() const {
+  if (!eventsSettings || !eventsSettings->heroInterviewOutcome.hasRestrictions) return {};
+  return eventsSettings->heroInterviewOutcome.restrictions.PriceText();
 }
 
 }  // namespace project

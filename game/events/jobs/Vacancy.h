@@ -47,13 +47,17 @@ class Vacancy final : public core::MainController {
   // The standard initialization, then the vacancy announces itself to its career.
   void Initialize() override;
 
-  // The hero: enough tenure, current action points and money for the costs, and every required
-  // skill. Anyone else: enough tenure, a free place and every required skill.
+  // The hero: enough tenure, current action points and money for the costs, every required skill and
+  // the interview's conditions. Anyone else: enough tenure, a free place and every required skill.
   bool CanGetJob(Character& character) const;
   // A new job of the character on this vacancy, or nothing when a non-player character's hiring roll
   // refuses it (forced or not). Unless forced, a character that fails CanGetJob is logged and still
   // taken. A full vacancy first ends a random holder's job silently. The hero's offer loses the vacancy.
   std::shared_ptr<Job> TryGetJob(Character& character, bool forceGetJob);
+  // The hero applies: the interview picks its event about this vacancy (success or failure, told to
+  // the analytics) and queues it; the success event's job effect then hires the hero. True when the
+  // pick was the interview's first event, false also when nothing could be queued.
+  bool LaunchInterviewEvent();
   // Lists the job and follows its status until it ends; a job listed already or ended is refused with
   // "Something went wrong." and nothing changes.
   bool AddToCurrentJobs(const std::shared_ptr<Job>& job);
@@ -101,6 +105,8 @@ class Vacancy final : public core::MainController {
   // "-" without costs; else the money and action-point parts, red where the hero cannot pay, and the
   // per-year word.
   std::string CostText() const;
+  // The price texts of the interview's conditions; "" without conditions.
+  std::string InterviewCostText() const;
 
  protected:
   // The current jobs are listed again from CurrentJob, every job from Job, and each job initialized.
@@ -108,6 +114,7 @@ class Vacancy final : public core::MainController {
 
  private:
   void FollowStatus(const std::shared_ptr<Job>& job);
+  bool InterviewAllows() const;
 
   std::string id;
   std::shared_ptr<core::NameComponent> nameComponent;

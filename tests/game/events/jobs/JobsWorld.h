@@ -25,10 +25,12 @@
 
 namespace project::testing {
 
-// A game with a jobs catalog in the designers' form, a hero of 20 with 10 action points and 100 money,
+// A game with a jobs catalog in the designers' form, a hero of 20 with 10 action points, 100 money and
+// luck 3,
 // characters of 30, job age 16 to 65, a turns manager and a fake event queue. One company runs a
 // kitchen career (Dishwasher, Cook, Chef) and an office one (Clerk, Manager); the dishwasher and the
-// clerk are simple vacancies. Each vacancy pays its salary to its worker.
+// clerk are simple vacancies. Each vacancy pays its salary to its worker; its interview ("Hired" on
+// success, else "Rejected") has a base chance of 0.5 and 0.1 per point of luck and of skill surplus.
 class JobsWorld : public EventsWorld {
  protected:
   JobsWorld() {
@@ -38,6 +40,7 @@ class JobsWorld : public EventsWorld {
                              Stat("HealthStat", 80, 100),
                              {{"component", "ActionPointsStat"}, {"value", {{"baseValue", 10}, {"clampMin", true}, {"min", 0}, {"max", 10}}}},
                              {{"component", "MoneyStat"}, {"value", {{"baseValue", 100}, {"clampMin", true}, {"min", 0}}}},
+                             {{"component", "LuckStat"}, {"value", {{"baseValue", 3}, {"currentValue", 3}}}},
                          }));
     AddBlueprint("Worker", nlohmann::json::array({
                                {{"component", "TypeComponent"}, {"value", {{"alias", 10003}}}},
@@ -76,16 +79,24 @@ class JobsWorld : public EventsWorld {
     core::RunningSession::SetControllerSource(nullptr);
   }
 
+  // The interview every vacancy of this world holds unless a test gives another.
+  static nlohmann::json Interview() {
+    return {{"type", 1},
+            {"outcomeStrategy",
+             {{"kind", "InterviewResultOutcomeStrategy"}, {"baseSuccessChance", 0.5}, {"luckSuccessChance", 0.1}, {"skillsSurplusBonusChance", 0.1}}},
+            {"strategyGameEventIds", {"Hired", "Rejected"}}};
+  }
+
   // A vacancy of the kitchen or the office with its settings, yearly costs, required skills and a
   // salary effect aimed at the worker.
   void AddVacancy(const std::string& id, bool isSimple, const nlohmann::json& settings, int apCost, int moneyCost,
-                  const nlohmann::json& skills = nlohmann::json::array()) {
+                  const nlohmann::json& skills = nlohmann::json::array(), const nlohmann::json& interview = Interview()) {
     AddBlueprint(id, nlohmann::json::array({
                          {{"component", "TypeComponent"}, {"value", {{"alias", 10039}}}},
                          {{"component", "NameComponent"}, {"value", {{"localizableText", {{"localizationKey", id}}}}}},
                          {{"component", "VacancySettings"}, {"value", settings}},
                          {{"component", "VacancyEventsSettings"},
-                          {"value", {{"isSimple", isSimple}, {"promoteEventId", "Promote"}, {"fireEventId", "Fire"},
+                          {"value", {{"isSimple", isSimple}, {"heroInterviewOutcome", interview}, {"promoteEventId", "Promote"}, {"fireEventId", "Fire"},
                                      {"manualRetireEventId", "Quit"}, {"ageRetireEventId", "Pension"},
                                      {"noResourcesRetireEventId", "Broke"}}}},
                          {{"component", "ActionPointsStat"}, {"value", {{"baseValue", apCost}}}},
