@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/references/EntityIdSet.h"
+#include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/entities/references/MultiReferencesComponent.h"
 
 namespace project {
@@ -16,6 +18,12 @@ class RecordedReferences {
     const auto multiReferences = entity.Get<core::MultiReferencesComponent>();
     const auto recorded = multiReferences ? multiReferences->Find(alias) : nullptr;
     return recorded ? recorded->Items() : std::vector<core::EntityId>{};
+  }
+  // Their main controllers as GetMultiRefsMains makes them, with nothing added when none is recorded.
+  template <class T>
+  static std::vector<std::shared_ptr<T>> Mains(core::Entity& entity, core::TypeAlias alias) {
+    if (Ids(entity, alias).empty()) return {};
+    return core::EntityReferenceUtility::GetMultiRefsMains<T>(entity, alias);
   }
 };
 

@@ -7,6 +7,7 @@
 #include "game/events/jobs/Career.h"
 #include "game/events/jobs/JobManagerSettings.h"
 #include "game/events/jobs/Vacancy.h"
+#include "game/life/RecordedReferences.h"
 #include "game/life/creatures/Npc.h"
 #include "platform/core/EngineRandom.h"
 
@@ -33,7 +34,7 @@ void JobsManager::Initialize() {
 void JobsManager::OnBeforeLoaded() {
   EntitiesListController::OnBeforeLoaded();
   heroVacancies->Clear();
-  for (const auto& vacancy : core::EntityReferenceUtility::GetMultiRefsMains<Vacancy>(*e, core::TypeAlias::Vacancy))
+  for (const auto& vacancy : RecordedReferences::Mains<Vacancy>(*e, core::TypeAlias::Vacancy))
     heroVacancies->Add(vacancy);
 }
 

@@ -9,6 +9,7 @@
 #include "game/events/jobs/CompaniesIdsComponent.h"
 #include "game/events/jobs/JobManagerSettings.h"
 #include "game/events/jobs/VacanciesIdsComponent.h"
+#include "game/events/jobs/VacancyEventsSettings.h"
 #include "game/events/school/CoursesSettings.h"
 #include "game/events/school/SchoolSettings.h"
 #include "game/events/school/StudySettings.h"
@@ -130,6 +131,11 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       BlueprintIds::CheckTypes(careers->Ids(), core::TypeAlias::Career, "career", where + " CareersIdsComponent.ids", problems);
     if (const auto vacancies = std::dynamic_pointer_cast<VacanciesIdsComponent>(component))
       BlueprintIds::CheckTypes(vacancies->Ids(), core::TypeAlias::Vacancy, "vacancy", where + " VacanciesIdsComponent.ids", problems);
+    if (const auto vacancy = std::dynamic_pointer_cast<VacancyEventsSettings>(component)) {
+      std::vector<std::string> own;
+      vacancy->heroInterviewOutcome.CheckData(own);
+      for (const std::string& problem : own) problems.push_back(where + " VacancyEventsSettings.heroInterviewOutcome: " + problem);
+    }
     if (const auto event = std::dynamic_pointer_cast<GameEventSettings>(component)) {
       std::vector<std::string> own;
       event->CheckData(own);
@@ -170,6 +176,17 @@ void ContentValidator::AddToCatalog(const core::EntityBuilder& blueprint, const 
       catalog.AddNamedId(where + " SchoolSettings.schoolYearEndEventId", school->schoolYearEndEventId);
     if (const auto courses = std::dynamic_pointer_cast<CoursesSettings>(component))
       for (const std::string& id : courses->coursesGameEventsIds) catalog.AddNamedId(where + " CoursesSettings.coursesGameEventsIds", id);
+    if (const auto vacancy = std::dynamic_pointer_cast<VacancyEventsSettings>(component)) {
+      for (const std::string& id : vacancy->heroInterviewOutcome.FollowUpIds())
+        catalog.AddNamedId(where + " VacancyEventsSettings.heroInterviewOutcome", id);
+      const std::pair<const char*, const std::string*> named[] = {{"promoteEventId", &vacancy->promoteEventId},
+                                                                  {"fireEventId", &vacancy->fireEventId},
+                                                                  {"manualRetireEventId", &vacancy->manualRetireEventId},
+                                                                  {"ageRetireEventId", &vacancy->ageRetireEventId},
+                                                                  {"noResourcesRetireEventId", &vacancy->noResourcesRetireEventId}};
+      for (const auto& [field, id] : named)
+        if (!id->empty()) catalog.AddNamedId(where + " VacancyEventsSettings." + field, *id);
+    }
   }
 }
 

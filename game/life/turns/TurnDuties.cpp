@@ -3,8 +3,10 @@
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "game/life/GameManagers.h"
 #include "game/life/creatures/Hero.h"
+#include "game/life/creatures/Npc.h"
 #include "game/life/pets/Pet.h"
 #include "game/life/pets/PetsController.h"
+#include "game/life/relations/RelationsController.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "game/life/turns/IGameEventsQueue.h"
 #include "game/life/turns/IMechanic.h"
@@ -42,11 +44,6 @@ TurnDuties::Finder ReferencedByManager(core::TypeAlias managerAlias, core::TypeA
   };
 }
 
-// The mechanic is not in the game yet.
-TurnDuties::Finder Nobody() {
-  return [] { return std::vector<std::shared_ptr<ITurnBased>>{}; };
-}
-
 }  // namespace
 
 TurnDuties::TurnDuties() {
@@ -63,8 +60,14 @@ TurnDuties::TurnDuties() {
     return performers;
   };
   finders[TurnDuty::Hero] = Manager<Hero>();
-  // The hero's alive related characters, when the relations are in the game.
-  finders[TurnDuty::Npcs] = Nobody();
+  // The hero's living characters, in the relations' order.
+  finders[TurnDuty::Npcs] = [] {
+    std::vector<std::shared_ptr<ITurnBased>> performers;
+    const auto hero = GameManagers::Find<Hero>();
+    if (hero && hero->Relations())
+      for (const auto& npc : hero->Relations()->GetAliveNpcs()) performers.push_back(npc);
+    return performers;
+  };
   finders[TurnDuty::Pets] = [] {
     std::vector<std::shared_ptr<ITurnBased>> performers;
     const auto hero = GameManagers::Find<Hero>();

@@ -169,7 +169,7 @@ TEST(RepositoryEventsCoverageTest, EveryKindOfRecordIsUsedByTheData) {
     if (!used.count(kind)) unused.push_back(kind);
   // Kinds whose mechanics exist but that no event of the pack uses yet: the list shrinks as the pack grows.
   const std::vector<std::string> awaitingTheirMechanics = {
-      "BuffGameEffect",         "CurseRemoveGameEffect",     "FinishAllTargetProblemsGameEffect", "InterviewResultOutcomeStrategy",
+      "BuffGameEffect",         "CurseRemoveGameEffect",     "FinishAllTargetProblemsGameEffect",
       "ItemGameEffect",         "PetGameEffect",             "ProblemExpiredGameEffect",          "ProblemResolvedGameEffect",
       "RandomCurseRemoveGameEffect", "SellItemGameEffect"};
   EXPECT_EQ(unused, awaitingTheirMechanics);

@@ -3,7 +3,9 @@
 #include "framework/entities/core/EntityBuilder.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/restrictions/Restriction.h"
+#include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/validation/ContentValidator.h"
+#include "game/events/validation/GameEventCatalogCheck.h"
 #include "game/life/creatures/TenureComponent.h"
 #include "tests/game/events/jobs/JobsWorld.h"
 
@@ -56,6 +58,24 @@ TEST_F(JobsDataRulesTest, TheValidatorHoldsTheJobKindsToTheirTargets) {
   ContentValidator::CheckBlueprint(*blueprints.at("Jobs"), "Jobs", problems);
   ContentValidator::CheckBlueprint(*blueprints.at("Acme"), "Acme", problems);
   EXPECT_TRUE(problems.empty()) << problems.front();
+}
+
+// A vacancy's interview keeps the rules of any outcome, and every event the vacancy launches must exist.
+TEST_F(JobsDataRulesTest, AVacancyLaunchesOnlyEventsOfTheCatalog) {
+  AddVacancy("Temp", true, {{"salary", 10}}, 1, 0, json::array(),
+             {{"type", 1}, {"outcomeStrategy", {{"kind", "InterviewResultOutcomeStrategy"}}}, {"strategyGameEventIds", {"Hired"}}});
+  Problems problems;
+  ContentValidator::CheckBlueprint(*blueprints.at("Temp"), "Temp", problems);
+  EXPECT_EQ(problems, (Problems{"Temp VacancyEventsSettings.heroInterviewOutcome: the strategy InterviewResultOutcomeStrategy needs 2 "
+                                "candidates, the outcome names 1"}));
+
+  GameEventCatalogCheck catalog;
+  for (const char* id : {"Hired", "Promote", "Fire", "Quit", "Pension"}) catalog.AddEvent(id, std::make_shared<GameEventSettings>());
+  ContentValidator::AddToCatalog(*blueprints.at("Cook"), "Cook", catalog);
+  problems.clear();
+  catalog.Check(problems);
+  EXPECT_EQ(problems, (Problems{"Cook VacancyEventsSettings.heroInterviewOutcome names 'Rejected', which is no game event",
+                                "Cook VacancyEventsSettings.noResourcesRetireEventId names 'Broke', which is no game event"}));
 }
 
 // Each kind against a character that passes and one that fails, in both modes and inverted, as the
