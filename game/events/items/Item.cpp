@@ -6,6 +6,7 @@
 #include "framework/entities/references/EntityIdSet.h"
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "game/events/buffs/Buff.h"
+#include "game/events/gameevents/GameEvent.h"
 #include "game/events/items/Inventory.h"
 #include "game/events/items/ItemInfo.h"
 #include "game/events/items/ItemSettings.h"
@@ -183,6 +184,11 @@ EquipmentType Item::GetEquipmentType() const {
 const std::vector<std::string>& Item::GameEventIds() const {
   const auto entry = GetItemInfo();
   return entry ? entry->GameEventIds() : NoIds();
+}
+
+std::vector<std::shared_ptr<GameEvent>> Item::GameEvents() const {
+  const auto entry = GetItemInfo();
+  return entry ? entry->GameEvents() : std::vector<std::shared_ptr<GameEvent>>();
 }
 
 bool Item::IsInInventory() const {

@@ -12,6 +12,7 @@
 namespace project {
 
 class Buff;
+class GameEvent;
 class Inventory;
 class ItemInfo;
 
@@ -49,6 +50,8 @@ class Item final : public core::MainController {
   bool IsEquipment() const;
   EquipmentType GetEquipmentType() const;
   const std::vector<std::string>& GameEventIds() const;
+  // Those of its entry: what the player can do with the item, each launched with the item as target.
+  std::vector<std::shared_ptr<GameEvent>> GameEvents() const;
   bool IsInInventory() const;
   bool IsEquipped() const;
   bool CanBeEquipped() const { return IsEquipment() && !IsEquipped(); }

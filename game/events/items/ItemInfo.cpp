@@ -16,8 +16,10 @@
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/services/localization/DescriptionComponent.h"
 #include "framework/services/localization/NameComponent.h"
+#include "game/events/gameevents/GameEventsManager.h"
 #include "game/events/items/Item.h"
 #include "game/events/items/ItemSettings.h"
+#include "game/life/GameManagers.h"
 #include "game/life/economy/SellPriceStat.h"
 #include "game/life/economy/ShopPriceStat.h"
 
@@ -89,6 +91,15 @@ EquipmentType ItemInfo::GetEquipmentType() const { return settings ? settings->e
 const std::vector<std::string>& ItemInfo::GameEventIds() const {
   static const std::vector<std::string> none;
   return settings ? settings->gameEventIds : none;
+}
+
+std::vector<std::shared_ptr<GameEvent>> ItemInfo::GameEvents() const {
+  std::vector<std::shared_ptr<GameEvent>> events;
+  const auto manager = GameManagers::Find<GameEventsManager>();
+  if (!manager) return events;
+  for (const std::string& eventId : GameEventIds())
+    if (auto event = manager->GetElementById(eventId)) events.push_back(std::move(event));
+  return events;
 }
 
 std::int32_t ItemInfo::ShopPrice() const { return shopPriceStat->Current(); }

@@ -17,6 +17,7 @@ class PictureComponent;
 
 namespace project {
 
+class GameEvent;
 class Item;
 class ItemSettings;
 class SellPriceStat;
@@ -48,6 +49,8 @@ class ItemInfo final : public core::MainController {
   bool IsEquipment() const { return GetEquipmentType() != EquipmentType::None; }
   EquipmentType GetEquipmentType() const;
   const std::vector<std::string>& GameEventIds() const;
+  // The item's interaction events, in order; an id the game's events lack is skipped.
+  std::vector<std::shared_ptr<GameEvent>> GameEvents() const;
   const std::shared_ptr<ItemSettings>& Settings() const { return settings; }
   std::int32_t ShopPrice() const;
   bool IsSellable() const { return sellPriceStat != nullptr; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "framework/entities/lists/EntitiesListController.h"
@@ -7,6 +8,8 @@
 #include "game/events/items/ItemInfosListComponent.h"
 
 namespace project {
+
+class GameEvent;
 
 // The item catalog.
 class ItemsManager final : public core::EntitiesListController<ItemInfo, ItemInfosListComponent> {
@@ -22,6 +25,8 @@ class ItemsManager final : public core::EntitiesListController<ItemInfo, ItemInf
 
   // The id of the event that sells an item; empty without a list.
   std::string SellEventId() const { return entitiesListComponent ? entitiesListComponent->sellEventId : std::string(); }
+  // The game's event of that id, which a player's sale launches with the item as its target.
+  std::shared_ptr<GameEvent> SellEvent() const;
 };
 
 }  // namespace project

@@ -22,9 +22,12 @@
 #include "game/events/gameevents/GameEventInstance.h"
 #include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/gameevents/GameEventsManager.h"
+#include "game/events/items/ItemsManager.h"
+#include "game/events/shops/ShopsManager.h"
 #include "game/events/validation/ContentValidator.h"
 #include "game/life/creatures/HealthStat.h"
 #include "game/life/creatures/Hero.h"
+#include "game/life/generation/CreaturesManager.h"
 #include "game/life/skills/SkillsManager.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "game/life/turns/TurnsManager.h"
@@ -102,6 +105,10 @@ TEST_F(RepositoryEventsDataTest, AHeroLivesThroughTheCatalogsYearlyEvents) {
   };
   const auto hero = make(std::shared_ptr<Hero>(), "HumanHero");
   make(std::shared_ptr<SkillsManager>(), "SkillsManager");
+  // The events that give items and pets reach these; the shops stock pets and drop them each year.
+  make(std::shared_ptr<CreaturesManager>(), "CreaturesManager");
+  make(std::shared_ptr<ItemsManager>(), "ItemsManager");
+  make(std::shared_ptr<ShopsManager>(), "ShopsManager");
   const auto events = make(std::shared_ptr<GameEventsManager>(), "GameEventsManager");
   const auto turns = make(std::shared_ptr<TurnsManager>(), "TurnsManager");
 
@@ -170,8 +177,8 @@ TEST(RepositoryEventsCoverageTest, EveryKindOfRecordIsUsedByTheData) {
   // Kinds whose mechanics exist but that no event of the pack uses yet: the list shrinks as the pack grows.
   const std::vector<std::string> awaitingTheirMechanics = {
       "BuffGameEffect",         "CurseRemoveGameEffect",     "FinishAllTargetProblemsGameEffect",
-      "ItemGameEffect",         "PetGameEffect",             "ProblemExpiredGameEffect",          "ProblemResolvedGameEffect",
-      "RandomCurseRemoveGameEffect", "SellItemGameEffect"};
+      "ProblemExpiredGameEffect",          "ProblemResolvedGameEffect",
+      "RandomCurseRemoveGameEffect"};
   EXPECT_EQ(unused, awaitingTheirMechanics);
 }
 

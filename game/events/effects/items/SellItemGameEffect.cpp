@@ -3,7 +3,7 @@
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/ui/text/Glyphs.h"
-#include "framework/ui/text/RichTextHelperExtensions.h"
+#include "framework/ui/text/RichTextHelper.h"
 #include "game/events/items/Item.h"
 #include "platform/core/Log.h"
 
@@ -34,7 +34,7 @@ std::vector<std::shared_ptr<GameEffectResult>> SellItemGameEffect::OnCalculate()
 std::string SellItemGameEffect::IconText(const GameEffectResult&) { return std::string(core::Glyphs::Item); }
 
 std::string SellItemGameEffect::VerbalText(const GameEffectResult& result) {
-  return core::RichTextHelperExtensions::Strike(result.Result<std::string>());
+  return core::RichTextHelper::Strike(result.Result<std::string>());
 }
 
 }  // namespace project

@@ -3,6 +3,8 @@
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/ui/text/Glyphs.h"
+#include "framework/ui/text/RichTextHelper.h"
+#include "game/events/items/Item.h"
 #include "game/events/effects/life/CreatureEnd.h"
 #include "game/events/effects/skill/TargetCreature.h"
 #include "game/life/SharedWords.h"
@@ -23,6 +25,13 @@ std::string Member(const GameEffectResult& result, const char* name) {
 
 std::vector<std::shared_ptr<GameEffectResult>> DestroyGameEffect::OnCalculate() {
   const auto target = Target();
+  if (const auto item = std::dynamic_pointer_cast<Item>(core::EntityBindingsUtility::ExistingMainController(*target))) {
+    // The name is read before the item, and with it its catalog reference, goes.
+    auto results = GameEffectExtensions::GetResult(
+        *this, nlohmann::json{{"iconText", std::string(core::Glyphs::Item)}, {"verbalText", core::RichTextHelper::Strike(item->Name())}});
+    item->Destroy();
+    return results;
+  }
   const auto creature = TargetCreature::Of(target);
   if (!creature) {
     const auto main = core::EntityBindingsUtility::ExistingMainController(*target);

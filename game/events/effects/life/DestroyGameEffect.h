@@ -6,7 +6,7 @@
 
 namespace project {
 
-// Kills the target creature without its death event. The payload is the card's two texts,
+// Kills the target creature without its death event, or destroys the target item. The payload is the card's two texts,
 // {"iconText": ..., "verbalText": ...}, absent ones null.
 class DestroyGameEffect final : public GameEffect {
  public:
@@ -15,8 +15,8 @@ class DestroyGameEffect final : public GameEffect {
   std::string ResultText(const GameEffectResult&) override { return {}; }
 
  protected:
-  // A creature shows the death glyph and word. Any other target logs "Not implemented for {0}." and
-  // shows nothing (items join when the inventory is in the game).
+  // A creature shows the death glyph and word, an item the item glyph and its struck-through name.
+  // Any other target logs "Not implemented for {0}." and shows nothing.
   std::vector<std::shared_ptr<GameEffectResult>> OnCalculate() override;
 };
 

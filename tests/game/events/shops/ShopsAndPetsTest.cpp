@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "framework/entities/references/EntityReferenceUtility.h"
+#include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/restrictions/RestrictionCandidates.h"
 #include "game/events/shops/Shop.h"
@@ -195,6 +196,50 @@ TEST_F(ShopsAndPetsTest, ASavedGameKeepsItsPetsTheirUpkeepAndTheShopsStock) {
   EXPECT_EQ(shops->RegularShop()->CurrentItemIds().size(), 5u);
   EXPECT_EQ(shops->RegularShop()->CurrentPets().size(), 1u);
   EXPECT_FALSE(hero->Pets()->CanAddPet());
+}
+
+// Loading writes nothing of its own: a game with items held and equipped, a stock, pets for sale,
+// a pet on upkeep and a dead one saves again to the bytes it was loaded from, and goes on.
+TEST_F(ShopsAndPetsTest, ALoadedGameSavesToTheBytesItWasLoadedFrom) {
+  draws->Int(Bound::Lowest).Int(Bound::Lowest);
+  shops->RegularShop()->OnTurnStart();
+  draws->Int(Bound::Lowest).Int(Bound::Lowest).Float(Bound::Highest).Float(Bound::Highest);
+  shops->MagicShop()->OnTurnStart();
+  Given("OakWand")->Equip();
+  Given("Amulet");
+  Given("Smartphone")->Equip();
+  ASSERT_TRUE(shops->RegularShop()->TryBuyItemAndAddToInventory(catalog->GetElementById("Cookbook")));
+  const auto kept = NewPet();
+  const auto lost = NewPet();
+  ASSERT_TRUE(hero->Pets()->TryAddPet(kept, false));
+  ASSERT_TRUE(hero->Pets()->TryAddPet(lost, false));
+  lost->Kill();
+  const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
+
+  game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+  core::Dimension::SetCurrent(game);
+  // Managers first, then the creatures, as a load does.
+  for (const core::TypeAlias alias : {core::TypeAlias::CreaturesManager, core::TypeAlias::ItemsManager, core::TypeAlias::ShopsManager,
+                                      core::TypeAlias::Hero, core::TypeAlias::Pet})
+    for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
+  EXPECT_EQ(core::BinarySerializerRuntime::GetBytes({game.get()}), saved);
+
+  hero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
+  shops = core::EntityBindingsUtility::MainController<ShopsManager>(*game->GetEntitiesByType(core::TypeAlias::ShopsManager).at(0));
+  EXPECT_EQ(HeldIds(), (std::vector<std::string>{"OakWand", "Amulet", "Smartphone", "Cookbook"}));
+  EXPECT_EQ(Bag()->GetEquippedItem(EquipmentType::Wand)->Id(), "OakWand");
+  EXPECT_EQ(shops->RegularShop()->CurrentItemIds(), (std::vector<std::string>{"Amulet", "OakWand", "ElderWand", "Smartphone"}));
+  EXPECT_EQ(shops->MagicShop()->CurrentItemIds(), (std::vector<std::string>{"Cookbook", "OakWand"}));
+  ASSERT_EQ(hero->Pets()->Pets().size(), 2u);
+  ASSERT_EQ(hero->Pets()->AlivePets().size(), 1u);
+  // The year goes on from the loaded state: the unsold cat goes, the upkeep is paid and held again.
+  const int money = Money();
+  shops->RegularShop()->OnTurnEnd();
+  hero->ActionPoints()->RestoreApToMax();
+  hero->Pets()->AlivePets()[0]->OnTurnEnd();
+  EXPECT_EQ(EntitiesOf(core::TypeAlias::Pet), 2u);
+  EXPECT_EQ(Money(), money - 20);
+  EXPECT_EQ(hero->Pets()->AlivePets()[0]->UpkeepStatus(), PetUpkeepStatus::OnUpkeep);
 }
 
 }  // namespace
