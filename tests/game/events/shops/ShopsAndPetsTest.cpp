@@ -5,6 +5,7 @@
 #include "game/events/effects/GameEffect.h"
 #include "game/events/restrictions/RestrictionCandidates.h"
 #include "game/events/shops/Shop.h"
+#include "game/events/shops/ShopSettings.h"
 #include "game/events/shops/ShopStatusComponent.h"
 #include "game/events/shops/ShopsManager.h"
 #include "game/life/economy/ActionPointsStat.h"
@@ -23,8 +24,15 @@ using Bound = testsupport::ScriptedRandomRange::Bound;
 class ShopsAndPetsTest : public ItemsWorld {
  protected:
   ShopsAndPetsTest() {
+    AddBlueprint("Pup", json::array({
+                            {{"component", "TypeComponent"}, {"value", {{"alias", 10043}}}},
+                            {{"component", "PetSettings"}, {"value", {{"aPCost", 1}, {"moneyCost", 5}}}},
+                            {{"component", "BreedComponent"}, {"value", {{"name", {{"localizationKey", "Beagle"}}}}}},
+                        }),
+                 "Person");
     AddShop("Market", {{"Amulet", 1}, {"OakWand", 1}, {"ElderWand", 1}, {"Smartphone", 1}, {"Cookbook", 1}}, 5, 8, 1, 1);
-    AddShop("Alchemist", {{"Amulet", 1}, {"OakWand", 3}, {"Cookbook", 6}}, 2, 2, 0, 0);
+    // Its pets only when a test widens their range; "Stranger" names a character, not a pet.
+    AddShop("Alchemist", {{"Amulet", 1}, {"OakWand", 3}, {"Cookbook", 6}}, 2, 2, 0, 0, {{"Cat", 1}, {"Pup", 3}, {"Stranger", 1}});
     AddBlueprint("Shops", json::array({
                               {{"component", "TypeComponent"}, {"value", {{"alias", 10049}}}},
                               {{"component", "ShopsManagerSettings"}, {"value", {{"regularShopId", "Market"}, {"magicShopId", "Alchemist"}}}},
@@ -33,14 +41,17 @@ class ShopsAndPetsTest : public ItemsWorld {
     shops->Initialize();
   }
 
-  void AddShop(const std::string& id, const std::vector<std::pair<std::string, int>>& items, int minItems, int maxItems, int minPets, int maxPets) {
+  void AddShop(const std::string& id, const std::vector<std::pair<std::string, int>>& items, int minItems, int maxItems, int minPets, int maxPets,
+               const std::vector<std::pair<std::string, int>>& pets = {{"Cat", 1}}) {
     json entries = json::array();
     for (const auto& [itemId, weight] : items) entries.push_back({{"itemId", itemId}, {"probabilityWeight", weight}});
+    json petEntries = json::array();
+    for (const auto& [petId, weight] : pets) petEntries.push_back({{"petId", petId}, {"probabilityWeight", weight}});
     AddBlueprint(id, json::array({
                          {{"component", "TypeComponent"}, {"value", {{"alias", 10050}}}},
                          {{"component", "ShopSettings"},
                           {"value", {{"availableItemEntries", entries}, {"minNumberOfItems", minItems}, {"maxNumberOfItems", maxItems},
-                                     {"availablePetEntries", {{{"petId", "Cat"}}}}, {"minNumberOfPets", minPets}, {"maxNumberOfPets", maxPets}}}},
+                                     {"availablePetEntries", petEntries}, {"minNumberOfPets", minPets}, {"maxNumberOfPets", maxPets}}}},
                      }));
   }
   std::shared_ptr<Pet> NewPet() { return Pet::Generate("Cat"); }
@@ -240,6 +251,88 @@ TEST_F(ShopsAndPetsTest, ALoadedGameSavesToTheBytesItWasLoadedFrom) {
   EXPECT_EQ(EntitiesOf(core::TypeAlias::Pet), 2u);
   EXPECT_EQ(Money(), money - 20);
   EXPECT_EQ(hero->Pets()->AlivePets()[0]->UpkeepStatus(), PetUpkeepStatus::OnUpkeep);
+}
+
+// Pets drawn by weight without replacement, each a creature of its blueprint; an entry that makes
+// no pet is logged, leaves nothing behind and takes the place of one pet that year.
+TEST_F(ShopsAndPetsTest, TheYearsPetsAreDrawnByWeightAndOnlyPetsAreOffered) {
+  const auto shop = shops->MagicShop();
+  const auto settings = shop->GetEntity()->GetShared<ShopSettings>();
+  settings->minNumberOfPets = 2;
+  settings->maxNumberOfPets = 2;
+  const auto breeds = [&] {
+    std::vector<std::string> names;
+    for (const auto& pet : shop->CurrentPets()) names.push_back(pet->Breed());
+    return names;
+  };
+  // Two items first; then the pets: the top of the weights (the stranger), then the top of what is
+  // left (the pup).
+  draws->Int(Bound::Lowest).Int(Bound::Lowest);
+  draws->Float(Bound::Highest).Float(Bound::Highest).Float(Bound::Highest).Float(Bound::Highest);
+  shop->OnTurnStart();
+  EXPECT_EQ(breeds(), std::vector<std::string>{"Beagle"});
+  EXPECT_TRUE(Logged("Stranger is not a pet."));
+  EXPECT_EQ(EntitiesOf(core::TypeAlias::Npc), 0u);
+
+  shop->OnTurnEnd();
+  draws->Int(Bound::Lowest).Int(Bound::Lowest);
+  draws->Float(Bound::Lowest).Float(Bound::Lowest).Float(Bound::Lowest).Float(Bound::Lowest);
+  shop->OnTurnStart();
+  EXPECT_EQ(breeds(), (std::vector<std::string>{"Tabby", "Beagle"}));
+  EXPECT_EQ(EntitiesOf(core::TypeAlias::Pet), 2u);
+  EXPECT_TRUE(draws->Exhausted());
+}
+
+// A pet costs its buy price (40) and then holds aside its first year's upkeep (20 money, 2 points)
+// only when what is left covers it.
+struct PetPurchase {
+  int money;
+  int actionPoints;
+  bool bought;
+  PetUpkeepStatus status;
+  int moneyLeft;
+  int reserved;
+};
+
+class PetPurchaseTest : public ShopsAndPetsTest, public ::testing::WithParamInterface<PetPurchase> {};
+
+TEST_P(PetPurchaseTest, ThePriceIsPaidAndTheUpkeepHeldWhenTheHeroCanAffordThem) {
+  const PetPurchase& c = GetParam();
+  hero->Money()->SpendMoney(100 - c.money);
+  hero->GetEntity()->Get<ActionPointsStat>()->SetBase(c.actionPoints);
+  const auto shop = shops->RegularShop();
+  draws->Int(Bound::Lowest).Int(Bound::Lowest);
+  shop->OnTurnStart();
+  const auto cat = shop->CurrentPets().at(0);
+
+  EXPECT_EQ(shop->CanBeBought(*cat), c.bought);
+  EXPECT_EQ(shop->TryBuyPetAndAddToHeroPets(cat), c.bought);
+  EXPECT_EQ(Logged("Something went wrong."), !c.bought);
+  EXPECT_EQ(shop->CurrentPets().empty(), c.bought);
+  EXPECT_EQ(hero->Pets()->Pets().size(), c.bought ? 1u : 0u);
+  EXPECT_EQ(cat->UpkeepStatus(), c.status);
+  EXPECT_EQ(Money(), c.moneyLeft);
+  EXPECT_EQ(Reserve(*cat)->ReservedMoney(), c.reserved);
+}
+
+INSTANTIATE_TEST_SUITE_P(Purses, PetPurchaseTest,
+                         ::testing::Values(PetPurchase{39, 10, false, PetUpkeepStatus::None, 39, 0},
+                                           PetPurchase{40, 10, true, PetUpkeepStatus::GoingToDie, 0, 0},
+                                           PetPurchase{59, 10, true, PetUpkeepStatus::GoingToDie, 19, 0},
+                                           PetPurchase{60, 10, true, PetUpkeepStatus::OnUpkeep, 0, 20},
+                                           PetPurchase{100, 1, true, PetUpkeepStatus::GoingToDie, 60, 0}));
+
+// At the number of pets the hero may have, a pet is refused before anything is paid.
+TEST_F(ShopsAndPetsTest, APetBeyondTheHerosNumberIsRefusedWithoutPaying) {
+  hero->GetEntity()->Get<PetsNumberStat>()->SetBase(0);
+  const auto shop = shops->RegularShop();
+  draws->Int(Bound::Lowest).Int(Bound::Lowest);
+  shop->OnTurnStart();
+  const auto cat = shop->CurrentPets().at(0);
+  EXPECT_FALSE(shop->CanBeBought(*cat));
+  EXPECT_FALSE(shop->TryBuyPetAndAddToHeroPets(cat));
+  EXPECT_EQ(Money(), 100);
+  EXPECT_EQ(shop->CurrentPets().size(), 1u);
 }
 
 }  // namespace
