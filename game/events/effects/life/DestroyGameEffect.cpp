@@ -4,9 +4,9 @@
 #include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/ui/text/Glyphs.h"
 #include "framework/ui/text/RichTextHelper.h"
-#include "game/events/items/Item.h"
 #include "game/events/effects/life/CreatureEnd.h"
 #include "game/events/effects/skill/TargetCreature.h"
+#include "game/events/items/Item.h"
 #include "game/life/SharedWords.h"
 #include "platform/core/Log.h"
 

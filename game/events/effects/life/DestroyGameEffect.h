@@ -6,8 +6,8 @@
 
 namespace project {
 
-// Kills the target creature without its death event, or destroys the target item. The payload is the card's two texts,
-// {"iconText": ..., "verbalText": ...}, absent ones null.
+// Kills the target creature without its death event, or destroys the target item. The payload is
+// the card's two texts, {"iconText": ..., "verbalText": ...}, absent ones null.
 class DestroyGameEffect final : public GameEffect {
  public:
   std::string IconText(const GameEffectResult& result) override;
