@@ -5,6 +5,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/assets/AssetSource.h"
+#include "platform/engine/assets/BundleDocuments.h"
 #include "platform/engine/assets/AssetTypes.h"
 
 namespace platform {
@@ -16,8 +17,8 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
   bundle->file_ = file;
   const std::string origin = file.string();
   try {
-    const AssetSource source = AssetSource::FromFile(file, {});
-    const nlohmann::json& content = source.Json();
+    bundle->document_ = BundleDocuments::Parse(file);
+    const nlohmann::json& content = *bundle->document_;
     if (!content.is_object() || !content.contains("assets") || !content.at("assets").is_object())
       throw FormatException("a bundle is an object with an \"assets\" object");
     for (const auto& [member, value] : content.items())
@@ -28,7 +29,7 @@ std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::pa
       for (const auto& [member, value] : entry.items())
         if (member != "type" && member != "asset")
           Log::Error("Unknown member '" + member + "' of the asset " + name + " in the bundle " + origin);
-      bundle->entries_.emplace(name, Entry{entry.at("type").get<std::string>(), entry.at("asset")});
+      bundle->entries_.emplace(name, Entry{entry.at("type").get<std::string>(), &entry.at("asset")});
     }
   } catch (const std::exception& failure) {
     Log::Error("Cannot read the bundle " + origin + ": " + failure.what());
@@ -43,7 +44,7 @@ std::shared_ptr<EngineObject> AssetBundle::LoadAsset(std::string_view name) {
   const auto entry = entries_.find(name);
   if (entry == entries_.end()) return nullptr;
   auto asset = AssetTypes::Decode(entry->second.typeName,
-                                  AssetSource::FromJson(entry->second.asset, file_.string() + " (" + entry->first + ")"));
+                                  AssetSource::FromJson(*entry->second.asset, file_.string() + " (" + entry->first + ")"));
   if (asset) loaded_.emplace(entry->first, asset);
   return asset;
 }

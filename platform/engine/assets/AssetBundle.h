@@ -35,10 +35,11 @@ class AssetBundle {
  private:
   struct Entry {
     std::string typeName;
-    nlohmann::json asset;
+    const nlohmann::json* asset;  // inside document_
   };
 
   std::filesystem::path file_;
+  std::shared_ptr<const nlohmann::json> document_;
   std::map<std::string, Entry, std::less<>> entries_;
   std::map<std::string, std::shared_ptr<EngineObject>, std::less<>> loaded_;
   bool unloaded_ = false;
