@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "framework/entities/controllers/ECF.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/services/input/InputController.h"
 #include "framework/services/localization/Localization.h"
@@ -66,6 +69,47 @@ class RepositorySchoolDataTest : public core::testing::RepositoryDataWorld {
     core::DimensionsUtility::ClearSources();
   }
 
+  // The one main controller of the alias, as the loaded game holds it.
+  template <class T>
+  std::shared_ptr<T> Loaded(core::TypeAlias alias) {
+    const auto entities = game->GetEntitiesByType(alias);
+    return entities.empty() ? nullptr : core::EntityBindingsUtility::MainController<T>(*entities.front());
+  }
+
+  // The bytes of every entity of the mechanics that a year of school and households touches.
+  std::map<std::string, std::vector<std::uint8_t>> MechanicsBytes() const {
+    std::map<std::string, std::vector<std::uint8_t>> bytes;
+    for (const core::TypeAlias alias : {core::TypeAlias::TurnsManager, core::TypeAlias::GameEventsManager, core::TypeAlias::GameEventInstance,
+                                        core::TypeAlias::School, core::TypeAlias::Study, core::TypeAlias::Hero, core::TypeAlias::Household})
+      for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) bytes[entity->Id().ToString()] = core::BinarySerializerRuntime::GetBytes({entity.get()});
+    return bytes;
+  }
+
+  // The game written out and read back into a world of its own (a fresh broker), its controllers
+  // initialized in the order of a load: the managers, the hero, its households, then the saved event
+  // instances. The school's, the households' and the turn's entities save again to the same bytes.
+  void Reload() {
+    const auto before = MechanicsBytes();
+    const auto saved = core::BinarySerializerRuntime::GetBytes({game.get()});
+    retired.push_back(game);
+    retired.push_back(broker);
+    game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
+    broker = std::make_shared<platform::MessageBroker>();
+    core::Dimension::SetCurrent(game);
+    session = Loaded<core::SessionController>(core::TypeAlias::SessionController);
+    for (const core::TypeAlias alias : {core::TypeAlias::SkillsManager, core::TypeAlias::GameEventsManager, core::TypeAlias::TurnsManager,
+                                        core::TypeAlias::School, core::TypeAlias::Hero, core::TypeAlias::Household})
+      for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
+    Loaded<GameEventsManager>(core::TypeAlias::GameEventsManager)->InitializeInstances();
+    const auto after = MechanicsBytes();
+    ASSERT_EQ(after.size(), before.size());
+    for (const auto& [id, bytes] : before) {
+      const auto again = after.find(id);
+      ASSERT_NE(again, after.end());
+      EXPECT_EQ(again->second, bytes) << "entity " << id << " saves to other bytes after a load";
+    }
+  }
+
   template <class T>
   std::shared_ptr<T> Made(const std::string& id) {
     const auto made = std::dynamic_pointer_cast<T>(core::ECF::CreateWithEntityBuilder(id, game));
@@ -79,6 +123,7 @@ class RepositorySchoolDataTest : public core::testing::RepositoryDataWorld {
   std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
   std::shared_ptr<core::SessionController> session;
   std::shared_ptr<FakeEventsQueue> queue = std::make_shared<FakeEventsQueue>();
+  std::vector<std::shared_ptr<void>> retired;
 };
 
 TEST_F(RepositorySchoolDataTest, EveryHouseholdFallsBackToAFreeVariantAndEverySchoolYearHasItsStudies) {
@@ -241,6 +286,80 @@ TEST_F(RepositorySchoolDataTest, TheCoursesOfferTheirEventsWhenTheHeroCanPay) {
   EXPECT_TRUE(offered[1]->IsAcceptable(false));
   offered[1]->CreateAndEnqueueInstance(nullptr, nullptr, false);
   EXPECT_EQ(hero->Money()->MoneyLeft(), 5) << "the fee is taken when the course is shown";
+  const auto errors = log.Errors();
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+// Saved in the middle of school, and again while the last school year's end waits behind another
+// event: each load brings the school and the households back as they were, and they go on switching
+// exactly at their windows (school 6 to 17, sport 6 to 80, the others from 18).
+TEST_F(RepositorySchoolDataTest, SavedDuringSchoolTheMechanicsComeBackAndKeepToTheirWindows) {
+  ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
+  ASSERT_NE(Made<GameEventsManager>("GameEventsManager"), nullptr);
+  ASSERT_NE(Made<TurnsManager>("TurnsManager"), nullptr);
+  ASSERT_NE(Made<School>("School"), nullptr);
+  ASSERT_NE(Made<Hero>("HumanHero"), nullptr);
+  Loaded<Hero>(core::TypeAlias::Hero)->SetAge(15);
+  Loaded<TurnsManager>(core::TypeAlias::TurnsManager)->StartTurn();
+
+  const auto household = [this](core::TypeAlias slot) {
+    return std::dynamic_pointer_cast<Household>(Loaded<Hero>(core::TypeAlias::Hero)->Household(slot));
+  };
+  const auto expectWindows = [&] {
+    const std::int32_t age = Loaded<Hero>(core::TypeAlias::Hero)->Age();
+    EXPECT_EQ(Loaded<School>(core::TypeAlias::School)->IsActivated(), age >= 6 && age <= 17) << "age " << age;
+    for (const core::TypeAlias slot : Hero::HouseholdSlots) {
+      const bool inside = slot == core::TypeAlias::Sport ? age >= 6 && age <= 80 : age >= 18 && age <= 100;
+      EXPECT_EQ(household(slot)->IsActivated(), inside) << "age " << age << ", slot " << static_cast<int>(slot);
+      EXPECT_EQ(household(slot)->CurrentIndex() >= 0, inside) << "a free variant is always held inside the window";
+    }
+  };
+  // A year as a player lives it: every open event answered, two points in school, all of them spread.
+  const auto liveTheYear = [&] {
+    const auto events = Loaded<GameEventsManager>(core::TypeAlias::GameEventsManager);
+    while (events->CurrentInstance()) AnswerCurrent(*events);
+    const auto school = Loaded<School>(core::TypeAlias::School);
+    if (!school->IsActivated()) return;
+    while (school->ReservedAP() < 2) school->Add1AP();
+    for (const auto& study : school->AvailableStudies())
+      while (school->CanAdd1SchoolPoint(*study)) school->Add1SchoolPoint(*study);
+  };
+
+  expectWindows();
+  liveTheYear();
+  Loaded<TurnsManager>(core::TypeAlias::TurnsManager)->EndTurn();
+  liveTheYear();
+  const std::int32_t reserved = Loaded<School>(core::TypeAlias::School)->ReservedAP();
+  const auto spread = Loaded<School>(core::TypeAlias::School)->UsedSchoolPoints();
+  Reload();
+  EXPECT_EQ(Loaded<Hero>(core::TypeAlias::Hero)->Age(), 16);
+  EXPECT_EQ(Loaded<School>(core::TypeAlias::School)->ReservedAP(), reserved);
+  EXPECT_EQ(Loaded<School>(core::TypeAlias::School)->UsedSchoolPoints(), spread);
+  expectWindows();
+  Loaded<TurnsManager>(core::TypeAlias::TurnsManager)->EndTurn();
+
+  // The last school year ends behind another event; the game is saved while the year waits.
+  liveTheYear();
+  Loaded<GameEventsManager>(core::TypeAlias::GameEventsManager)->EnqueueEvent("Age.Retirement");
+  const std::int32_t mathematics = Loaded<Hero>(core::TypeAlias::Hero)->GetSkillLevel("Mathematics");
+  Loaded<TurnsManager>(core::TypeAlias::TurnsManager)->EndTurn();
+  Reload();
+  const auto events = Loaded<GameEventsManager>(core::TypeAlias::GameEventsManager);
+  ASSERT_EQ(events->Queue().size(), 2u) << "the open event, then the school's";
+  AnswerCurrent(*events);
+  ASSERT_NE(events->CurrentInstance(), nullptr);
+  EXPECT_EQ(events->CurrentInstance()->GetGameEvent()->Id(), "SchoolYearEnd");
+  EXPECT_EQ(Loaded<Hero>(core::TypeAlias::Hero)->GetSkillLevel("Mathematics"), mathematics + 3)
+      << "the loaded event applies the last school year's Mathematics";
+  AnswerCurrent(*events);
+  EXPECT_EQ(Loaded<TurnsManager>(core::TypeAlias::TurnsManager)->CurrentTurn(), 3) << "the loaded turn finished its wait";
+
+  for (int year = 18; year <= 19; ++year) {
+    EXPECT_EQ(Loaded<Hero>(core::TypeAlias::Hero)->Age(), year);
+    expectWindows();
+    liveTheYear();
+    Loaded<TurnsManager>(core::TypeAlias::TurnsManager)->EndTurn();
+  }
   const auto errors = log.Errors();
   EXPECT_TRUE(errors.empty()) << errors.front();
 }

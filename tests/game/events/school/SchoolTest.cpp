@@ -139,6 +139,20 @@ TEST_F(SchoolTest, AvailableStudiesFollowTheHerosSchoolYear) {
   }
 }
 
+// Switched on at the first year inside the school age, off at the first year after it; a school that
+// is off refuses points, so nothing is spread outside the window.
+TEST_F(SchoolTest, TheSchoolIsOnExactlyInsideTheSchoolAge) {
+  const auto school = MakeSchool();
+  const auto turns = MakeTurns();
+  const std::vector<std::pair<int, bool>> rows = {{6, false}, {7, true}, {9, true}, {10, false}};
+  for (const auto& [age, inside] : rows) {
+    hero->SetAge(age);
+    turns->ManageMechanics();
+    EXPECT_EQ(school->IsActivated(), inside) << "age " << age;
+    EXPECT_EQ(school->CanAdd1AP(), inside) << "age " << age;
+  }
+}
+
 // Last year's spread comes back onto the studies of the same ids, reserving a point whenever the
 // reserved ones are used up; a hero short of points gets only what can be paid.
 TEST_F(SchoolTest, TheSpreadOfAYearIsPutBackAtTheNextYearsStart) {
