@@ -1,8 +1,12 @@
 #include "game/events/validation/ContentValidator.h"
 
+#include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/EntityBuilder.h"
+#include "framework/entities/core/IEntityBlueprint.h"
+#include "framework/entities/core/TypeComponent.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "game/events/effects/GameEffect.h"
+#include "game/events/buffs/CurseComponent.h"
 #include "game/events/effects/GameEffectsComponent.h"
 #include "game/events/households/HouseholdSettings.h"
 #include "game/events/jobs/CareersIdsComponent.h"
@@ -10,6 +14,7 @@
 #include "game/events/jobs/JobManagerSettings.h"
 #include "game/events/jobs/VacanciesIdsComponent.h"
 #include "game/events/jobs/VacancyEventsSettings.h"
+#include "game/events/problems/ProblemSettings.h"
 #include "game/events/school/CoursesSettings.h"
 #include "game/events/school/SchoolSettings.h"
 #include "game/events/school/StudySettings.h"
@@ -38,6 +43,27 @@ std::string EffectIdProblem(const std::string& id) {
   if (!assets) return {};
   platform::LogCapture quiet;
   return assets->GetObjectOfId<GameEffect>(id) ? std::string() : "no game effect '" + id + "'";
+}
+
+core::TypeAlias TypeOf(const core::EntityBuilder& blueprint) {
+  const auto type = std::dynamic_pointer_cast<core::TypeComponent>(blueprint.GetComponent(core::TypeAlias::TypeComponent));
+  return type ? type->alias : core::TypeAlias::None;
+}
+
+// A job pays its salary by calculating its vacancy's yearly effects with itself as invoker; anywhere
+// else a salary kind finds no job and pays nothing.
+void CheckSalaryPlace(const GameEffect& effect, const std::string& at, std::vector<std::string>& problems) {
+  if (effect.Kind() == "SalaryGameEffect" || effect.Kind() == "SalarySkillBonusGameEffect")
+    problems.push_back(at + " (" + effect.Kind() + "): pays only from a vacancy's yearly effects, which a job invokes");
+}
+
+// A new game gives the hero its starting relatives and the race its surname and avatars follow.
+void CheckHeroBlueprint(const std::string& heroId, const std::string& at, std::vector<std::string>& problems) {
+  const auto hero = core::BlueprintLookup::Find(heroId);
+  if (!hero) return;
+  const auto relatives = std::dynamic_pointer_cast<RelationsGenerationSettings>(hero->GetComponent(core::TypeAlias::RelationsGenerationSettings));
+  if (!relatives || relatives->relations.empty()) problems.push_back(at + ": the hero's blueprint '" + heroId + "' names no starting character");
+  if (!hero->GetComponent(core::TypeAlias::RaceComponent)) problems.push_back(at + ": the hero's blueprint '" + heroId + "' has no race");
 }
 
 void CheckTurnSettings(const TurnSettings& turns, const std::string& where, std::vector<std::string>& problems) {
@@ -87,8 +113,10 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
         const std::string at = where + " GameEffectsComponent.gameEffects[" + std::to_string(i) + "]";
         if (!effects->gameEffects[i])
           problems.push_back(at + ": the effect did not read");
-        else
+        else {
           CheckRecord(*effects->gameEffects[i], at, problems);
+          if (TypeOf(blueprint) != core::TypeAlias::Vacancy) CheckSalaryPlace(*effects->gameEffects[i], at, problems);
+        }
       }
     }
     if (const auto generation = std::dynamic_pointer_cast<GenerationStrategiesSettings>(component)) {
@@ -116,9 +144,12 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       for (std::size_t i = 0; i < names->namesListsContainers.size(); ++i)
         BlueprintIds::CheckTypes(names->namesListsContainers[i].raceIds, core::TypeAlias::Race, "race",
                                  where + " NameListsComponent.namesListsContainers[" + std::to_string(i) + "].raceIds", problems);
-    if (const auto creatures = std::dynamic_pointer_cast<CreaturesBuildersComponent>(component))
+    if (const auto creatures = std::dynamic_pointer_cast<CreaturesBuildersComponent>(component)) {
       if (std::string problem = BlueprintIds::TypeProblem(creatures->heroId, core::TypeAlias::Hero, "hero's blueprint"); !problem.empty())
         problems.push_back(where + " CreaturesBuildersComponent.heroId: " + problem);
+      else
+        CheckHeroBlueprint(creatures->heroId, where + " CreaturesBuildersComponent.heroId", problems);
+    }
     if (const auto turns = std::dynamic_pointer_cast<TurnSettings>(component)) CheckTurnSettings(*turns, where, problems);
     if (const auto offer = std::dynamic_pointer_cast<JobManagerSettings>(component)) {
       std::vector<std::string> own;
@@ -140,9 +171,27 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       std::vector<std::string> own;
       event->CheckData(own);
       for (const std::string& problem : own) problems.push_back(where + " GameEventSettings." + problem);
-      for (std::size_t i = 0; i < event->gameEffects.size(); ++i)
-        if (event->gameEffects[i]) CheckRecord(*event->gameEffects[i], where + " GameEventSettings.gameEffects[" + std::to_string(i) + "]", problems);
+      for (std::size_t i = 0; i < event->gameEffects.size(); ++i) {
+        if (!event->gameEffects[i]) continue;
+        const std::string at = where + " GameEventSettings.gameEffects[" + std::to_string(i) + "]";
+        CheckRecord(*event->gameEffects[i], at, problems);
+        CheckSalaryPlace(*event->gameEffects[i], at, problems);
+      }
     }
+    if (const auto problem = std::dynamic_pointer_cast<ProblemSettings>(component)) {
+      // Without an expiry event the problem lingers a year past its time and is then ended by force.
+      if (problem->onExpiredEventId.empty()) problems.push_back(where + " ProblemSettings.onExpiredEventId: none");
+      if (problem->turnsTillExpired < 0) problems.push_back(where + " ProblemSettings.turnsTillExpired: below 0");
+      BlueprintIds::CheckTypes(problem->buffIds, core::TypeAlias::Buff, "buff", where + " ProblemSettings.buffIds", problems);
+    }
+    if (const auto jobEvents = std::dynamic_pointer_cast<VacancyEventsSettings>(component))
+      // The hero's promotion, firing and retirement happen only through these events.
+      for (const auto& [field, id] : {std::pair<const char*, const std::string&>{"promoteEventId", jobEvents->promoteEventId},
+                                      {"fireEventId", jobEvents->fireEventId},
+                                      {"manualRetireEventId", jobEvents->manualRetireEventId},
+                                      {"ageRetireEventId", jobEvents->ageRetireEventId},
+                                      {"noResourcesRetireEventId", jobEvents->noResourcesRetireEventId}})
+        if (id.empty()) problems.push_back(where + " VacancyEventsSettings." + field + ": none");
     if (const auto source = std::dynamic_pointer_cast<ProblemSourceSettings>(component)) {
       std::vector<std::string> own;
       source->CheckData(own);
@@ -176,16 +225,26 @@ void ContentValidator::AddToCatalog(const core::EntityBuilder& blueprint, const 
       catalog.AddNamedId(where + " SchoolSettings.schoolYearEndEventId", school->schoolYearEndEventId);
     if (const auto courses = std::dynamic_pointer_cast<CoursesSettings>(component))
       for (const std::string& id : courses->coursesGameEventsIds) catalog.AddNamedId(where + " CoursesSettings.coursesGameEventsIds", id);
+    if (const auto problem = std::dynamic_pointer_cast<ProblemSettings>(component)) {
+      if (!problem->onExpiredEventId.empty())
+        catalog.ExpectLaunch(where + " ProblemSettings.onExpiredEventId", problem->onExpiredEventId,
+                             {"ProblemExpiredGameEffect", "ProblemResolvedGameEffect"});
+      for (std::size_t i = 0; i < problem->resolvingEventsIds.size(); ++i)
+        catalog.AddNamedId(where + " ProblemSettings.resolvingEventsIds[" + std::to_string(i) + "]", problem->resolvingEventsIds[i]);
+    }
+    if (const auto curse = std::dynamic_pointer_cast<CurseComponent>(component); curse && curse->isCurse && !curse->curseRemoveEventId.empty())
+      catalog.ExpectLaunch(where + " CurseComponent.curseRemoveEventId", curse->curseRemoveEventId, {"CurseRemoveGameEffect"});
     if (const auto vacancy = std::dynamic_pointer_cast<VacancyEventsSettings>(component)) {
       for (const std::string& id : vacancy->heroInterviewOutcome.FollowUpIds())
         catalog.AddNamedId(where + " VacancyEventsSettings.heroInterviewOutcome", id);
-      const std::pair<const char*, const std::string*> named[] = {{"promoteEventId", &vacancy->promoteEventId},
-                                                                  {"fireEventId", &vacancy->fireEventId},
-                                                                  {"manualRetireEventId", &vacancy->manualRetireEventId},
-                                                                  {"ageRetireEventId", &vacancy->ageRetireEventId},
-                                                                  {"noResourcesRetireEventId", &vacancy->noResourcesRetireEventId}};
-      for (const auto& [field, id] : named)
-        if (!id->empty()) catalog.AddNamedId(where + " VacancyEventsSettings." + field, *id);
+      const auto expect = [&](const char* field, const std::string& id, const char* kind) {
+        if (!id.empty()) catalog.ExpectLaunch(where + " VacancyEventsSettings." + field, id, {kind});
+      };
+      expect("promoteEventId", vacancy->promoteEventId, "JobPromoteGameEffect");
+      expect("fireEventId", vacancy->fireEventId, "JobFireGameEffect");
+      expect("manualRetireEventId", vacancy->manualRetireEventId, "JobRetireGameEffect");
+      expect("ageRetireEventId", vacancy->ageRetireEventId, "JobRetireGameEffect");
+      expect("noResourcesRetireEventId", vacancy->noResourcesRetireEventId, "JobRetireGameEffect");
     }
   }
 }

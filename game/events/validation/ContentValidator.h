@@ -16,9 +16,11 @@ class GameEventCatalogCheck;
 // Checks the designer data the way the game reads it, for the rules the loader cannot refuse on its
 // own: every asset of the database is read through the asset system (each error its reading logs, an
 // unknown kind or field, a reference that leads nowhere, is a problem), then each designer record it
-// holds is asked for the rules its kind states (CheckData), and the ids a blueprint names (starting
-// relatives, relation kinds, the hero's blueprint) must lead to blueprints of their kind. Each problem
-// names the asset.
+// holds is asked for the rules its kind states (CheckData), the ids a blueprint names (starting
+// relatives, relation kinds, the hero's blueprint, a problem's buffs) must lead to blueprints of their
+// kind, the hero's blueprint names a race and at least one starting character, salary kinds sit only
+// in a vacancy's yearly effects, and the events a problem, a curse or a vacancy launches carry the
+// effect that acts on it (GameEventCatalogCheck). Each problem names the asset.
 class ContentValidator {
  public:
   static std::vector<std::string> CheckDatabase(core::AssetSystem& assets);
