@@ -1,5 +1,7 @@
 #include "game/events/validation/ContentValidator.h"
 
+#include <algorithm>
+
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/EntityBuilder.h"
 #include "framework/entities/core/IEntityBlueprint.h"
@@ -25,9 +27,13 @@
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/events/validation/BlueprintIds.h"
+#include "game/life/creatures/GenderComponent.h"
 #include "game/life/generation/CreaturesBuildersComponent.h"
 #include "game/life/generation/GenerationStrategiesSettings.h"
 #include "game/life/generation/NameListsComponent.h"
+#include "game/life/races/AllAvatarsComponent.h"
+#include "game/life/races/RaceComponent.h"
+#include "game/life/races/RacesComponent.h"
 #include "game/life/relations/AllRelationsSettings.h"
 #include "game/life/turns/TurnSettings.h"
 #include "game/life/relations/RelationsGenerationSettings.h"
@@ -84,6 +90,9 @@ std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& asse
   std::vector<std::string> problems;
   if (!assets.assetDatabase) return {"no asset database"};
   GameEventCatalogCheck catalog;
+  // (where, hero blueprint id), checked against every avatar set once all are known
+  std::vector<std::pair<std::string, std::string>> heroes;
+  std::vector<std::string> avatarIds;
   for (const auto& row : assets.assetDatabase->assetInfos) {
     const std::string where = row.assetId;
     std::shared_ptr<platform::EngineObject> asset;
@@ -99,10 +108,34 @@ std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& asse
     if (const auto blueprint = std::dynamic_pointer_cast<core::EntityBuilder>(asset)) {
       CheckBlueprint(*blueprint, where, problems);
       AddToCatalog(*blueprint, where, catalog);
+      if (const auto creatures = blueprint->GetComponent<CreaturesBuildersComponent>())
+        heroes.emplace_back(where + " CreaturesBuildersComponent.heroId", creatures->heroId);
+      if (const auto avatars = blueprint->GetComponent<AllAvatarsComponent>()) avatarIds.insert(avatarIds.end(), avatars->Ids().begin(), avatars->Ids().end());
     }
   }
   catalog.Check(problems);
+  for (const auto& [where, heroId] : heroes) CheckHeroAvatars(heroId, avatarIds, where, problems);
   return problems;
+}
+
+void ContentValidator::CheckHeroAvatars(const std::string& heroId, const std::vector<std::string>& avatarIds, const std::string& where,
+                                        std::vector<std::string>& problems) {
+  const auto hero = core::BlueprintLookup::Find(heroId);
+  const auto race = hero ? std::dynamic_pointer_cast<RaceComponent>(hero->GetComponent(core::TypeAlias::RaceComponent)) : nullptr;
+  if (!race) return;
+  for (const Gender gender : {Gender::Male, Gender::Female}) {
+    const bool found = std::any_of(avatarIds.begin(), avatarIds.end(), [&](const std::string& id) {
+      const auto avatars = core::BlueprintLookup::Find(id);
+      if (!avatars) return false;
+      const auto genders = std::dynamic_pointer_cast<GenderComponent>(avatars->GetComponent(core::TypeAlias::GenderComponent));
+      const auto races = std::dynamic_pointer_cast<RacesComponent>(avatars->GetComponent(core::TypeAlias::RacesComponent));
+      return genders && races && SharesGender(genders->gender, gender) &&
+             std::find(races->RaceIds().begin(), races->RaceIds().end(), race->RaceId()) != races->RaceIds().end();
+    });
+    if (!found)
+      problems.push_back(where + ": no avatar set for the hero's race '" + race->RaceId() + "' and " + (gender == Gender::Male ? "a male" : "a female") +
+                         " hero");
+  }
 }
 
 void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, const std::string& where, std::vector<std::string>& problems) {
@@ -166,6 +199,13 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       std::vector<std::string> own;
       vacancy->heroInterviewOutcome.CheckData(own);
       for (const std::string& problem : own) problems.push_back(where + " VacancyEventsSettings.heroInterviewOutcome: " + problem);
+      // The hero's promotion, firing and retirement happen only through these events.
+      for (const auto& [field, id] : {std::pair<const char*, const std::string&>{"promoteEventId", vacancy->promoteEventId},
+                                      {"fireEventId", vacancy->fireEventId},
+                                      {"manualRetireEventId", vacancy->manualRetireEventId},
+                                      {"ageRetireEventId", vacancy->ageRetireEventId},
+                                      {"noResourcesRetireEventId", vacancy->noResourcesRetireEventId}})
+        if (id.empty()) problems.push_back(where + " VacancyEventsSettings." + field + ": none");
     }
     if (const auto event = std::dynamic_pointer_cast<GameEventSettings>(component)) {
       std::vector<std::string> own;
@@ -184,14 +224,6 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       if (problem->turnsTillExpired < 0) problems.push_back(where + " ProblemSettings.turnsTillExpired: below 0");
       BlueprintIds::CheckTypes(problem->buffIds, core::TypeAlias::Buff, "buff", where + " ProblemSettings.buffIds", problems);
     }
-    if (const auto jobEvents = std::dynamic_pointer_cast<VacancyEventsSettings>(component))
-      // The hero's promotion, firing and retirement happen only through these events.
-      for (const auto& [field, id] : {std::pair<const char*, const std::string&>{"promoteEventId", jobEvents->promoteEventId},
-                                      {"fireEventId", jobEvents->fireEventId},
-                                      {"manualRetireEventId", jobEvents->manualRetireEventId},
-                                      {"ageRetireEventId", jobEvents->ageRetireEventId},
-                                      {"noResourcesRetireEventId", jobEvents->noResourcesRetireEventId}})
-        if (id.empty()) problems.push_back(where + " VacancyEventsSettings." + field + ": none");
     if (const auto source = std::dynamic_pointer_cast<ProblemSourceSettings>(component)) {
       std::vector<std::string> own;
       source->CheckData(own);

@@ -108,6 +108,21 @@ TEST_F(ContentValidatorTest, EachRuleRejectsItsBrokenFixture) {
   EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "CreaturesBuildersComponent"}, {"value", {{"heroId", "Hero"}}}}})),
             (Problems{"Checked CreaturesBuildersComponent.heroId: the hero's blueprint 'Hero' names no starting character",
                       "Checked CreaturesBuildersComponent.heroId: the hero's blueprint 'Hero' has no race"}));
+  const auto avatars = [&](const std::string& id, int genders, const std::vector<std::string>& races) {
+    AddBlueprint(id, json::array({{{"component", "GenderComponent"}, {"value", {{"gender", genders}}}},
+                                  {{"component", "RacesComponent"}, {"value", {{"raceIds", races}}}}}));
+  };
+  avatars("HumanMen", 1, {"Human"});
+  avatars("Elves", 3, {"Elf"});
+  avatars("Humans", 3, {"Elf", "Human"});
+  const auto avatarProblems = [](const std::string& hero, const std::vector<std::string>& ids) {
+    Problems problems;
+    ContentValidator::CheckHeroAvatars(hero, ids, "Creatures", problems);
+    return problems;
+  };
+  EXPECT_EQ(avatarProblems("Heroine", {"HumanMen", "Elves", "Ghost"}), (Problems{"Creatures: no avatar set for the hero's race 'Human' and a female hero"}));
+  EXPECT_TRUE(avatarProblems("Heroine", {"HumanMen", "Humans"}).empty());
+  EXPECT_TRUE(avatarProblems("Hero", {}).empty()) << "a hero without a race is the rule above's";
   EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "TurnSettings"},
                                               {"value", {{"onTurnStartGameEffects", {{{"gameEffect", "E"}, {"minAge", 9}, {"maxAge", 3}},
                                                                                      {{"gameEffect", "E"}, {"minAge", 3}, {"maxAge", 3}}}}}}}})),
