@@ -9,6 +9,8 @@
 #include "game/events/effects/life/DestroyGameEffect.h"
 #include "game/events/effects/life/MissingGameEffect.h"
 #include "game/events/effects/life/SexWithGameEffect.h"
+#include "game/events/effects/relations/CharacterGameEffect.h"
+#include "game/events/effects/relations/RelationGameEffect.h"
 #include "game/events/effects/traits/BodyTypeGameEffect.h"
 #include "game/events/effects/traits/RaceGameEffect.h"
 #include "game/events/effects/traits/SexOrientationGameEffect.h"
@@ -64,6 +66,9 @@ void RegisterGameEventKinds(DesignerKinds& kinds) {
   kinds.Add<SexWithGameEffect>("SexWithGameEffect");
   kinds.Add<MissingGameEffect>("MissingGameEffect");
   kinds.Add<DestroyGameEffect>("DestroyGameEffect");
+  // Game effects on the hero's relations.
+  kinds.Add<RelationGameEffect>("RelationGameEffect");
+  kinds.Add<CharacterGameEffect>("CharacterGameEffect");
 }
 
 void RegisterGameEventBuilders(core::ComponentBuilderKinds& kinds) {

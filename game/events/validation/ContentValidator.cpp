@@ -1,8 +1,14 @@
 #include "game/events/validation/ContentValidator.h"
 
+#include <algorithm>
+
+#include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/EntityBuilder.h"
+#include "framework/entities/core/IEntityBlueprint.h"
+#include "framework/entities/core/TypeComponent.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "game/events/effects/GameEffect.h"
+#include "game/events/buffs/CurseComponent.h"
 #include "game/events/effects/GameEffectsComponent.h"
 #include "game/events/households/HouseholdSettings.h"
 #include "game/events/jobs/CareersIdsComponent.h"
@@ -10,6 +16,7 @@
 #include "game/events/jobs/JobManagerSettings.h"
 #include "game/events/jobs/VacanciesIdsComponent.h"
 #include "game/events/jobs/VacancyEventsSettings.h"
+#include "game/events/problems/ProblemSettings.h"
 #include "game/events/school/CoursesSettings.h"
 #include "game/events/school/SchoolSettings.h"
 #include "game/events/school/StudySettings.h"
@@ -20,9 +27,13 @@
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/events/validation/BlueprintIds.h"
+#include "game/life/creatures/GenderComponent.h"
 #include "game/life/generation/CreaturesBuildersComponent.h"
 #include "game/life/generation/GenerationStrategiesSettings.h"
 #include "game/life/generation/NameListsComponent.h"
+#include "game/life/races/AllAvatarsComponent.h"
+#include "game/life/races/RaceComponent.h"
+#include "game/life/races/RacesComponent.h"
 #include "game/life/relations/AllRelationsSettings.h"
 #include "game/life/turns/TurnSettings.h"
 #include "game/life/relations/RelationsGenerationSettings.h"
@@ -38,6 +49,27 @@ std::string EffectIdProblem(const std::string& id) {
   if (!assets) return {};
   platform::LogCapture quiet;
   return assets->GetObjectOfId<GameEffect>(id) ? std::string() : "no game effect '" + id + "'";
+}
+
+core::TypeAlias TypeOf(const core::EntityBuilder& blueprint) {
+  const auto type = std::dynamic_pointer_cast<core::TypeComponent>(blueprint.GetComponent(core::TypeAlias::TypeComponent));
+  return type ? type->alias : core::TypeAlias::None;
+}
+
+// A job pays its salary by calculating its vacancy's yearly effects with itself as invoker; anywhere
+// else a salary kind finds no job and pays nothing.
+void CheckSalaryPlace(const GameEffect& effect, const std::string& at, std::vector<std::string>& problems) {
+  if (effect.Kind() == "SalaryGameEffect" || effect.Kind() == "SalarySkillBonusGameEffect")
+    problems.push_back(at + " (" + effect.Kind() + "): pays only from a vacancy's yearly effects, which a job invokes");
+}
+
+// A new game gives the hero its starting relatives and the race its surname and avatars follow.
+void CheckHeroBlueprint(const std::string& heroId, const std::string& at, std::vector<std::string>& problems) {
+  const auto hero = core::BlueprintLookup::Find(heroId);
+  if (!hero) return;
+  const auto relatives = std::dynamic_pointer_cast<RelationsGenerationSettings>(hero->GetComponent(core::TypeAlias::RelationsGenerationSettings));
+  if (!relatives || relatives->relations.empty()) problems.push_back(at + ": the hero's blueprint '" + heroId + "' names no starting character");
+  if (!hero->GetComponent(core::TypeAlias::RaceComponent)) problems.push_back(at + ": the hero's blueprint '" + heroId + "' has no race");
 }
 
 void CheckTurnSettings(const TurnSettings& turns, const std::string& where, std::vector<std::string>& problems) {
@@ -58,6 +90,9 @@ std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& asse
   std::vector<std::string> problems;
   if (!assets.assetDatabase) return {"no asset database"};
   GameEventCatalogCheck catalog;
+  // (where, hero blueprint id), checked against every avatar set once all are known
+  std::vector<std::pair<std::string, std::string>> heroes;
+  std::vector<std::string> avatarIds;
   for (const auto& row : assets.assetDatabase->assetInfos) {
     const std::string where = row.assetId;
     std::shared_ptr<platform::EngineObject> asset;
@@ -73,10 +108,34 @@ std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& asse
     if (const auto blueprint = std::dynamic_pointer_cast<core::EntityBuilder>(asset)) {
       CheckBlueprint(*blueprint, where, problems);
       AddToCatalog(*blueprint, where, catalog);
+      if (const auto creatures = blueprint->GetComponent<CreaturesBuildersComponent>())
+        heroes.emplace_back(where + " CreaturesBuildersComponent.heroId", creatures->heroId);
+      if (const auto avatars = blueprint->GetComponent<AllAvatarsComponent>()) avatarIds.insert(avatarIds.end(), avatars->Ids().begin(), avatars->Ids().end());
     }
   }
   catalog.Check(problems);
+  for (const auto& [where, heroId] : heroes) CheckHeroAvatars(heroId, avatarIds, where, problems);
   return problems;
+}
+
+void ContentValidator::CheckHeroAvatars(const std::string& heroId, const std::vector<std::string>& avatarIds, const std::string& where,
+                                        std::vector<std::string>& problems) {
+  const auto hero = core::BlueprintLookup::Find(heroId);
+  const auto race = hero ? std::dynamic_pointer_cast<RaceComponent>(hero->GetComponent(core::TypeAlias::RaceComponent)) : nullptr;
+  if (!race) return;
+  for (const Gender gender : {Gender::Male, Gender::Female}) {
+    const bool found = std::any_of(avatarIds.begin(), avatarIds.end(), [&](const std::string& id) {
+      const auto avatars = core::BlueprintLookup::Find(id);
+      if (!avatars) return false;
+      const auto genders = std::dynamic_pointer_cast<GenderComponent>(avatars->GetComponent(core::TypeAlias::GenderComponent));
+      const auto races = std::dynamic_pointer_cast<RacesComponent>(avatars->GetComponent(core::TypeAlias::RacesComponent));
+      return genders && races && SharesGender(genders->gender, gender) &&
+             std::find(races->RaceIds().begin(), races->RaceIds().end(), race->RaceId()) != races->RaceIds().end();
+    });
+    if (!found)
+      problems.push_back(where + ": no avatar set for the hero's race '" + race->RaceId() + "' and " + (gender == Gender::Male ? "a male" : "a female") +
+                         " hero");
+  }
 }
 
 void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, const std::string& where, std::vector<std::string>& problems) {
@@ -87,8 +146,10 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
         const std::string at = where + " GameEffectsComponent.gameEffects[" + std::to_string(i) + "]";
         if (!effects->gameEffects[i])
           problems.push_back(at + ": the effect did not read");
-        else
+        else {
           CheckRecord(*effects->gameEffects[i], at, problems);
+          if (TypeOf(blueprint) != core::TypeAlias::Vacancy) CheckSalaryPlace(*effects->gameEffects[i], at, problems);
+        }
       }
     }
     if (const auto generation = std::dynamic_pointer_cast<GenerationStrategiesSettings>(component)) {
@@ -116,9 +177,12 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       for (std::size_t i = 0; i < names->namesListsContainers.size(); ++i)
         BlueprintIds::CheckTypes(names->namesListsContainers[i].raceIds, core::TypeAlias::Race, "race",
                                  where + " NameListsComponent.namesListsContainers[" + std::to_string(i) + "].raceIds", problems);
-    if (const auto creatures = std::dynamic_pointer_cast<CreaturesBuildersComponent>(component))
+    if (const auto creatures = std::dynamic_pointer_cast<CreaturesBuildersComponent>(component)) {
       if (std::string problem = BlueprintIds::TypeProblem(creatures->heroId, core::TypeAlias::Hero, "hero's blueprint"); !problem.empty())
         problems.push_back(where + " CreaturesBuildersComponent.heroId: " + problem);
+      else
+        CheckHeroBlueprint(creatures->heroId, where + " CreaturesBuildersComponent.heroId", problems);
+    }
     if (const auto turns = std::dynamic_pointer_cast<TurnSettings>(component)) CheckTurnSettings(*turns, where, problems);
     if (const auto offer = std::dynamic_pointer_cast<JobManagerSettings>(component)) {
       std::vector<std::string> own;
@@ -135,13 +199,30 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
       std::vector<std::string> own;
       vacancy->heroInterviewOutcome.CheckData(own);
       for (const std::string& problem : own) problems.push_back(where + " VacancyEventsSettings.heroInterviewOutcome: " + problem);
+      // The hero's promotion, firing and retirement happen only through these events.
+      for (const auto& [field, id] : {std::pair<const char*, const std::string&>{"promoteEventId", vacancy->promoteEventId},
+                                      {"fireEventId", vacancy->fireEventId},
+                                      {"manualRetireEventId", vacancy->manualRetireEventId},
+                                      {"ageRetireEventId", vacancy->ageRetireEventId},
+                                      {"noResourcesRetireEventId", vacancy->noResourcesRetireEventId}})
+        if (id.empty()) problems.push_back(where + " VacancyEventsSettings." + field + ": none");
     }
     if (const auto event = std::dynamic_pointer_cast<GameEventSettings>(component)) {
       std::vector<std::string> own;
       event->CheckData(own);
       for (const std::string& problem : own) problems.push_back(where + " GameEventSettings." + problem);
-      for (std::size_t i = 0; i < event->gameEffects.size(); ++i)
-        if (event->gameEffects[i]) CheckRecord(*event->gameEffects[i], where + " GameEventSettings.gameEffects[" + std::to_string(i) + "]", problems);
+      for (std::size_t i = 0; i < event->gameEffects.size(); ++i) {
+        if (!event->gameEffects[i]) continue;
+        const std::string at = where + " GameEventSettings.gameEffects[" + std::to_string(i) + "]";
+        CheckRecord(*event->gameEffects[i], at, problems);
+        CheckSalaryPlace(*event->gameEffects[i], at, problems);
+      }
+    }
+    if (const auto problem = std::dynamic_pointer_cast<ProblemSettings>(component)) {
+      // Without an expiry event the problem lingers a year past its time and is then ended by force.
+      if (problem->onExpiredEventId.empty()) problems.push_back(where + " ProblemSettings.onExpiredEventId: none");
+      if (problem->turnsTillExpired < 0) problems.push_back(where + " ProblemSettings.turnsTillExpired: below 0");
+      BlueprintIds::CheckTypes(problem->buffIds, core::TypeAlias::Buff, "buff", where + " ProblemSettings.buffIds", problems);
     }
     if (const auto source = std::dynamic_pointer_cast<ProblemSourceSettings>(component)) {
       std::vector<std::string> own;
@@ -176,16 +257,26 @@ void ContentValidator::AddToCatalog(const core::EntityBuilder& blueprint, const 
       catalog.AddNamedId(where + " SchoolSettings.schoolYearEndEventId", school->schoolYearEndEventId);
     if (const auto courses = std::dynamic_pointer_cast<CoursesSettings>(component))
       for (const std::string& id : courses->coursesGameEventsIds) catalog.AddNamedId(where + " CoursesSettings.coursesGameEventsIds", id);
+    if (const auto problem = std::dynamic_pointer_cast<ProblemSettings>(component)) {
+      if (!problem->onExpiredEventId.empty())
+        catalog.ExpectLaunch(where + " ProblemSettings.onExpiredEventId", problem->onExpiredEventId,
+                             {"ProblemExpiredGameEffect", "ProblemResolvedGameEffect"});
+      for (std::size_t i = 0; i < problem->resolvingEventsIds.size(); ++i)
+        catalog.AddNamedId(where + " ProblemSettings.resolvingEventsIds[" + std::to_string(i) + "]", problem->resolvingEventsIds[i]);
+    }
+    if (const auto curse = std::dynamic_pointer_cast<CurseComponent>(component); curse && curse->isCurse && !curse->curseRemoveEventId.empty())
+      catalog.ExpectLaunch(where + " CurseComponent.curseRemoveEventId", curse->curseRemoveEventId, {"CurseRemoveGameEffect"});
     if (const auto vacancy = std::dynamic_pointer_cast<VacancyEventsSettings>(component)) {
       for (const std::string& id : vacancy->heroInterviewOutcome.FollowUpIds())
         catalog.AddNamedId(where + " VacancyEventsSettings.heroInterviewOutcome", id);
-      const std::pair<const char*, const std::string*> named[] = {{"promoteEventId", &vacancy->promoteEventId},
-                                                                  {"fireEventId", &vacancy->fireEventId},
-                                                                  {"manualRetireEventId", &vacancy->manualRetireEventId},
-                                                                  {"ageRetireEventId", &vacancy->ageRetireEventId},
-                                                                  {"noResourcesRetireEventId", &vacancy->noResourcesRetireEventId}};
-      for (const auto& [field, id] : named)
-        if (!id->empty()) catalog.AddNamedId(where + " VacancyEventsSettings." + field, *id);
+      const auto expect = [&](const char* field, const std::string& id, const char* kind) {
+        if (!id.empty()) catalog.ExpectLaunch(where + " VacancyEventsSettings." + field, id, {kind});
+      };
+      expect("promoteEventId", vacancy->promoteEventId, "JobPromoteGameEffect");
+      expect("fireEventId", vacancy->fireEventId, "JobFireGameEffect");
+      expect("manualRetireEventId", vacancy->manualRetireEventId, "JobRetireGameEffect");
+      expect("ageRetireEventId", vacancy->ageRetireEventId, "JobRetireGameEffect");
+      expect("noResourcesRetireEventId", vacancy->noResourcesRetireEventId, "JobRetireGameEffect");
     }
   }
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "game/events/effects/GameEffect.h"
 #include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/gameevents/GameEventsIdsComponent.h"
 
@@ -26,7 +27,9 @@ void GameEventCatalogCheck::AddCatalog(const std::string& where, std::shared_ptr
   if (catalog) catalogs.emplace_back(where, std::move(catalog));
 }
 
-void GameEventCatalogCheck::AddNamedId(const std::string& where, const std::string& id) { namedIds.emplace_back(where, id); }
+void GameEventCatalogCheck::ExpectLaunch(const std::string& where, const std::string& eventId, const std::vector<std::string>& kinds) {
+  launches.push_back({where, eventId, kinds});
+}
 
 void GameEventCatalogCheck::Check(std::vector<std::string>& problems) const {
   const auto known = [this](const std::string& id) { return events.count(id) != 0; };
@@ -43,9 +46,47 @@ void GameEventCatalogCheck::Check(std::vector<std::string>& problems) const {
       if (info.heroAge < 0) problems.push_back(where + " offers '" + info.gameEventId + "' at a negative age");
     }
   }
-  for (const auto& [where, id] : namedIds)
-    if (!known(id)) problems.push_back(where + " names '" + id + "', which is no game event");
+  CheckLaunches(problems);
   CheckSilentCycles(problems);
+}
+
+void GameEventCatalogCheck::CheckLaunches(std::vector<std::string>& problems) const {
+  // event id -> the record kinds some launch hands to it
+  std::map<std::string, std::set<std::string>> handed;
+  std::set<std::string> bound;
+  for (const Launch& launch : launches) {
+    bound.insert(launch.kinds.begin(), launch.kinds.end());
+    handed[launch.eventId].insert(launch.kinds.begin(), launch.kinds.end());
+    const auto found = events.find(launch.eventId);
+    if (found == events.end()) {
+      problems.push_back(launch.where + " names '" + launch.eventId + "', which is no game event");
+      continue;
+    }
+    // The game finds a launched event by id in the manager's catalog only.
+    const bool listed = std::any_of(catalogs.begin(), catalogs.end(), [&](const auto& catalog) {
+      return std::find(catalog.second->Ids().begin(), catalog.second->Ids().end(), launch.eventId) != catalog.second->Ids().end();
+    });
+    if (!catalogs.empty() && !listed) problems.push_back(launch.where + " names '" + launch.eventId + "', which no event catalog lists");
+    if (launch.kinds.empty()) continue;
+    const auto& effects = found->second->gameEffects;
+    const bool held = std::any_of(effects.begin(), effects.end(), [&](const auto& effect) {
+      return effect && std::find(launch.kinds.begin(), launch.kinds.end(), effect->Kind()) != launch.kinds.end();
+    });
+    if (!held) {
+      std::string names;
+      for (const std::string& kind : launch.kinds) names += (names.empty() ? "" : " or ") + kind;
+      problems.push_back(launch.where + " launches '" + launch.eventId + "', whose own effects hold no " + names);
+    }
+  }
+  for (const auto& [id, settings] : events)
+    for (std::size_t i = 0; i < settings->gameEffects.size(); ++i) {
+      const auto& effect = settings->gameEffects[i];
+      if (!effect || !bound.count(effect->Kind())) continue;
+      const auto to = handed.find(id);
+      if (to == handed.end() || !to->second.count(effect->Kind()))
+        problems.push_back(id + " gameEffects[" + std::to_string(i) + "]: a " + effect->Kind() +
+                           " acts only in the event launched about its record, and nothing launches '" + id + "' so");
+    }
 }
 
 void GameEventCatalogCheck::CheckSilentCycles(std::vector<std::string>& problems) const {

@@ -22,15 +22,16 @@
 #include "game/events/gameevents/GameEventInstance.h"
 #include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/gameevents/GameEventsManager.h"
-#include "game/events/items/ItemsManager.h"
-#include "game/events/shops/ShopsManager.h"
 #include "game/events/validation/ContentValidator.h"
 #include "game/life/creatures/HealthStat.h"
 #include "game/life/creatures/Hero.h"
-#include "game/life/generation/CreaturesManager.h"
+#include "game/life/generation/HeroCreation.h"
+#include "game/life/relations/RelationsController.h"
 #include "game/life/skills/SkillsManager.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "game/life/turns/TurnsManager.h"
+#include "platform/core/EngineRandom.h"
+#include "platform/core/RandomRange.h"
 #include "tests/framework/services/AssetWorld.h"
 
 namespace project::testing {
@@ -103,14 +104,21 @@ TEST_F(RepositoryEventsDataTest, AHeroLivesThroughTheCatalogsYearlyEvents) {
     made->Initialize();
     return made;
   };
-  const auto hero = make(std::shared_ptr<Hero>(), "HumanHero");
-  make(std::shared_ptr<SkillsManager>(), "SkillsManager");
-  // The events that give items and pets reach these; the shops stock pets and drop them each year.
-  make(std::shared_ptr<CreaturesManager>(), "CreaturesManager");
-  make(std::shared_ptr<ItemsManager>(), "ItemsManager");
-  make(std::shared_ptr<ShopsManager>(), "ShopsManager");
+  // A new game's catalogs, then the hero as hero creation makes it, with its starting relatives; one
+  // seed, so the life is the same on every run. The events that give items and pets reach the items
+  // and creatures managers; the shops stock pets and drop them each year.
+  platform::EngineRandom::Set(std::make_shared<platform::RandomRange>(20240601));
+  for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager", "SkillsManager",
+                               "RelationsManager", "CreaturesManager", "ProblemsManager", "ItemsManager", "ShopsManager"}) {
+    const auto manager = core::ECF::CreateWithEntityBuilder(id, game);
+    ASSERT_NE(manager, nullptr) << id;
+    manager->Initialize();
+  }
   const auto events = make(std::shared_ptr<GameEventsManager>(), "GameEventsManager");
   const auto turns = make(std::shared_ptr<TurnsManager>(), "TurnsManager");
+  const auto hero = HeroCreation::Create(Gender::Female, "Mia");
+  ASSERT_NE(hero, nullptr);
+  ASSERT_EQ(hero->Relations()->GetAliveNpcs().size(), 3u) << "a mother, a father and a friend";
 
   std::vector<std::string> seen;
   const auto answerAll = [&] {
@@ -146,8 +154,11 @@ TEST_F(RepositoryEventsDataTest, AHeroLivesThroughTheCatalogsYearlyEvents) {
   }
   EXPECT_TRUE(hero->GetHealthStat()->IsDead());
   EXPECT_GE(hero->Age(), 60);
-  EXPECT_LE(hero->Age(), 110);
+  EXPECT_LE(hero->Age(), 90);
+  EXPECT_GT(hero->Relations()->GetCharacters().size(), 3u) << "people come into a life";
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
   GameEventsQueueLookup::Clear();
+  platform::EngineRandom::Set(nullptr);
   core::Dimension::SetCurrent(nullptr);
 }
 
@@ -174,12 +185,7 @@ TEST(RepositoryEventsCoverageTest, EveryKindOfRecordIsUsedByTheData) {
   std::vector<std::string> unused;
   for (const std::string& kind : DesignerKinds::Get().Names())
     if (!used.count(kind)) unused.push_back(kind);
-  // Kinds whose mechanics exist but that no event of the pack uses yet: the list shrinks as the pack grows.
-  const std::vector<std::string> awaitingTheirMechanics = {
-      "BuffGameEffect",         "CurseRemoveGameEffect",     "FinishAllTargetProblemsGameEffect",
-      "ProblemExpiredGameEffect",          "ProblemResolvedGameEffect",
-      "RandomCurseRemoveGameEffect"};
-  EXPECT_EQ(unused, awaitingTheirMechanics);
+  EXPECT_EQ(unused, std::vector<std::string>{}) << "a kind no data uses is untried in the game";
 }
 
 }  // namespace

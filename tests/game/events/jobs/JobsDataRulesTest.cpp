@@ -70,7 +70,17 @@ TEST_F(JobsDataRulesTest, AVacancyLaunchesOnlyEventsOfTheCatalog) {
                                 "candidates, the outcome names 1"}));
 
   GameEventCatalogCheck catalog;
-  for (const char* id : {"Hired", "Promote", "Fire", "Quit", "Pension"}) catalog.AddEvent(id, std::make_shared<GameEventSettings>());
+  // Each event launched about the job carries the effect that acts on it.
+  const std::pair<const char*, const char*> events[] = {{"Hired", nullptr},
+                                                        {"Promote", "JobPromoteGameEffect"},
+                                                        {"Fire", "JobFireGameEffect"},
+                                                        {"Quit", "JobRetireGameEffect"},
+                                                        {"Pension", "JobRetireGameEffect"}};
+  for (const auto& [id, kind] : events) {
+    auto settings = std::make_shared<GameEventSettings>();
+    if (kind) settings->ReadDesignerFields({{"gameEffects", json::array({{{"kind", kind}, {"targetAlias", 1018}}})}}, "test.json");
+    catalog.AddEvent(id, settings);
+  }
   ContentValidator::AddToCatalog(*blueprints.at("Cook"), "Cook", catalog);
   problems.clear();
   catalog.Check(problems);

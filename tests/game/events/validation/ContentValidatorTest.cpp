@@ -99,7 +99,30 @@ TEST_F(ContentValidatorTest, EachRuleRejectsItsBrokenFixture) {
                       "Checked AllRelationsSettings.relationIds[0]: no blueprint 'Ghost'",
                       "Checked CreaturesBuildersComponent.heroId: 'Friend' is no hero's blueprint",
                       "Checked NameListsComponent.namesListsContainers[0].raceIds[0]: no blueprint 'Ghost'"}));
-  EXPECT_TRUE(ProblemsOfBlueprint(json::array({{{"component", "CreaturesBuildersComponent"}, {"value", {{"heroId", "Hero"}}}}})).empty());
+  // The hero's blueprint needs a race and someone to grow up with.
+  AddBlueprint("Heroine", json::array({{{"component", "RaceComponent"}, {"value", {{"raceId", "Human"}}}},
+                                       {{"component", "RelationsGenerationSettings"},
+                                        {"value", {{"relations", json::array({{{"characterId", "Friend"}, {"relationId", "Mother"}}})}}}}}),
+               "Hero");
+  EXPECT_TRUE(ProblemsOfBlueprint(json::array({{{"component", "CreaturesBuildersComponent"}, {"value", {{"heroId", "Heroine"}}}}})).empty());
+  EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "CreaturesBuildersComponent"}, {"value", {{"heroId", "Hero"}}}}})),
+            (Problems{"Checked CreaturesBuildersComponent.heroId: the hero's blueprint 'Hero' names no starting character",
+                      "Checked CreaturesBuildersComponent.heroId: the hero's blueprint 'Hero' has no race"}));
+  const auto avatars = [&](const std::string& id, int genders, const std::vector<std::string>& races) {
+    AddBlueprint(id, json::array({{{"component", "GenderComponent"}, {"value", {{"gender", genders}}}},
+                                  {{"component", "RacesComponent"}, {"value", {{"raceIds", races}}}}}));
+  };
+  avatars("HumanMen", 1, {"Human"});
+  avatars("Elves", 3, {"Elf"});
+  avatars("Humans", 3, {"Elf", "Human"});
+  const auto avatarProblems = [](const std::string& hero, const std::vector<std::string>& ids) {
+    Problems problems;
+    ContentValidator::CheckHeroAvatars(hero, ids, "Creatures", problems);
+    return problems;
+  };
+  EXPECT_EQ(avatarProblems("Heroine", {"HumanMen", "Elves", "Ghost"}), (Problems{"Creatures: no avatar set for the hero's race 'Human' and a female hero"}));
+  EXPECT_TRUE(avatarProblems("Heroine", {"HumanMen", "Humans"}).empty());
+  EXPECT_TRUE(avatarProblems("Hero", {}).empty()) << "a hero without a race is the rule above's";
   EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "TurnSettings"},
                                               {"value", {{"onTurnStartGameEffects", {{{"gameEffect", "E"}, {"minAge", 9}, {"maxAge", 3}},
                                                                                      {{"gameEffect", "E"}, {"minAge", 3}, {"maxAge", 3}}}}}}}})),
@@ -125,6 +148,59 @@ TEST_F(ContentValidatorTest, GameEventsKeepAnAlwaysAcceptableOutcomeAndTheirStra
                       "Checked GameEventSettings.outcomes[2]: a weight below 0: -1"}));
   EXPECT_EQ(settings({{"gameEffects", json::array({{{"kind", "SkillGameEffect"}, {"skillReward", 1}}})}}),
             (Problems{"Checked GameEventSettings.gameEffects[0] (SkillGameEffect): no skillId"}));
+}
+
+// A job pays its salary by invoking its vacancy's effects; a problem, a curse and a vacancy hand their
+// record only to the events they launch.
+TEST_F(ContentValidatorTest, SalariesSitOnVacanciesAndTheMechanicsNameTheirEvents) {
+  using Problems = std::vector<std::string>;
+  const json salary = json::array({{{"kind", "SalaryGameEffect"}, {"targetAlias", 1015}}});
+  EXPECT_TRUE(ProblemsOfBlueprint(json::array({{{"component", "TypeComponent"}, {"value", {{"alias", 10039}}}},
+                                               {{"component", "GameEffectsComponent"}, {"value", {{"gameEffects", salary}}}}}))
+                  .empty());
+  EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "GameEffectsComponent"}, {"value", {{"gameEffects", salary}}}},
+                                             {{"component", "GameEventSettings"}, {"value", {{"gameEffects", salary}}}}})),
+            (Problems{"Checked GameEffectsComponent.gameEffects[0] (SalaryGameEffect): pays only from a vacancy's yearly effects, which a job invokes",
+                      "Checked GameEventSettings.gameEffects[0] (SalaryGameEffect): pays only from a vacancy's yearly effects, which a job invokes"}));
+  EXPECT_EQ(ProblemsOfBlueprint(json::array({{{"component", "ProblemSettings"}, {"value", {{"buffIds", {"Friend"}}, {"turnsTillExpired", -1}}}},
+                                             {{"component", "VacancyEventsSettings"}, {"value", {{"promoteEventId", "Up"}, {"fireEventId", "Out"}}}}})),
+            (Problems{"Checked ProblemSettings.onExpiredEventId: none", "Checked ProblemSettings.turnsTillExpired: below 0",
+                      "Checked ProblemSettings.buffIds[0]: 'Friend' is no buff", "Checked VacancyEventsSettings.manualRetireEventId: none",
+                      "Checked VacancyEventsSettings.ageRetireEventId: none", "Checked VacancyEventsSettings.noResourcesRetireEventId: none"}));
+
+  const auto event = [](const json& effects, const std::string& next = {}) {
+    auto settings = std::make_shared<GameEventSettings>();
+    settings->ReadDesignerFields({{"gameEffects", effects}, {"outcomes", json::array({{{"directGameEventId", next}}})}}, "test.json");
+    return settings;
+  };
+  const json expired = json::array({{{"kind", "ProblemExpiredGameEffect"}}});
+  const json fired = json::array({{{"kind", "JobFireGameEffect"}, {"targetAlias", 1018}}});
+  const std::vector<std::string> ending = {"ProblemExpiredGameEffect", "ProblemResolvedGameEffect"};
+  GameEventCatalogCheck catalog;
+  catalog.AddEvent("Expiry", event(expired));
+  catalog.AddEvent("Plain", event(json::array()));
+  catalog.AddEvent("Fired", event(fired));
+  // The problem reaches the event it launches, not the follow-up.
+  catalog.AddEvent("LateExpiry", event(json::array(), "Followup"));
+  catalog.AddEvent("Followup", event(expired));
+  catalog.AddEvent("Stray", event(fired));
+  catalog.ExpectLaunch("Debts", "Expiry", ending);
+  catalog.ExpectLaunch("Rumours", "Plain", ending);
+  catalog.AddNamedId("Rumours resolving", "Plain");
+  catalog.ExpectLaunch("Clerk", "Fired", {"JobFireGameEffect"});
+  catalog.ExpectLaunch("Fever", "LateExpiry", ending);
+  catalog.ExpectLaunch("Curse", "Gone", {"CurseRemoveGameEffect"});
+  auto ids = std::make_shared<GameEventsIdsComponent>();
+  ids->ReadDesignerFields({{"ids", {"Expiry", "Plain", "LateExpiry", "Followup", "Stray"}}}, "test.json");
+  catalog.AddCatalog("Manager", ids);
+  std::vector<std::string> problems;
+  catalog.Check(problems);
+  EXPECT_EQ(problems, (Problems{"Rumours launches 'Plain', whose own effects hold no ProblemExpiredGameEffect or ProblemResolvedGameEffect",
+                                "Clerk names 'Fired', which no event catalog lists",
+                                "Fever launches 'LateExpiry', whose own effects hold no ProblemExpiredGameEffect or ProblemResolvedGameEffect",
+                                "Curse names 'Gone', which is no game event",
+                                "Followup gameEffects[0]: a ProblemExpiredGameEffect acts only in the event launched about its record, and nothing launches 'Followup' so",
+                                "Stray gameEffects[0]: a JobFireGameEffect acts only in the event launched about its record, and nothing launches 'Stray' so"}));
 }
 
 TEST_F(ContentValidatorTest, TheCatalogNamesOnlyEventsAndSilentEventsNeverLeadToEachOtherForEver) {
