@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/entities/controllers/ECF.h"
+#include "framework/entities/controllers/MainController.h"
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
@@ -97,8 +98,9 @@ class RepositorySchoolDataTest : public core::testing::RepositoryDataWorld {
     broker = std::make_shared<platform::MessageBroker>();
     core::Dimension::SetCurrent(game);
     session = Loaded<core::SessionController>(core::TypeAlias::SessionController);
-    for (const core::TypeAlias alias : {core::TypeAlias::SkillsManager, core::TypeAlias::GameEventsManager, core::TypeAlias::TurnsManager,
-                                        core::TypeAlias::School, core::TypeAlias::Hero, core::TypeAlias::Household})
+    for (const core::TypeAlias alias : {core::TypeAlias::CreaturesManager, core::TypeAlias::RelationsManager, core::TypeAlias::SkillsManager,
+                                        core::TypeAlias::GameEventsManager, core::TypeAlias::TurnsManager, core::TypeAlias::School,
+                                        core::TypeAlias::Hero, core::TypeAlias::Npc, core::TypeAlias::Household})
       for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
     Loaded<GameEventsManager>(core::TypeAlias::GameEventsManager)->InitializeInstances();
     const auto after = MechanicsBytes();
@@ -294,6 +296,10 @@ TEST_F(RepositorySchoolDataTest, TheCoursesOfferTheirEventsWhenTheHeroCanPay) {
 // event: each load brings the school and the households back as they were, and they go on switching
 // exactly at their windows (school 6 to 17, sport 6 to 80, the others from 18).
 TEST_F(RepositorySchoolDataTest, SavedDuringSchoolTheMechanicsComeBackAndKeepToTheirWindows) {
+  // Events of these years bring new people into the hero's life.
+  for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager",
+                               "RelationsManager", "CreaturesManager"})
+    ASSERT_NE(Made<core::MainController>(id), nullptr) << id;
   ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
   ASSERT_NE(Made<GameEventsManager>("GameEventsManager"), nullptr);
   ASSERT_NE(Made<TurnsManager>("TurnsManager"), nullptr);
