@@ -7,6 +7,7 @@
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
+#include "framework/services/session/RunningSession.h"
 #include "framework/services/session/SessionController.h"
 #include "framework/services/time/TimeSystem.h"
 #include "framework/services/time/TimeSystemLookup.h"
@@ -105,6 +106,8 @@ void InstallWorlds() {
     const auto session = State().sessionController.lock();
     return session ? session->TotalTimePlayed() : core::TimeSpan();
   });
+  // The game's gameplay settings and a dead hero's end are read off the running session.
+  core::RunningSession::SetControllerSource([] { return State().sessionController.lock(); });
 }
 
 void WithdrawWorlds() {
@@ -114,6 +117,7 @@ void WithdrawWorlds() {
   }
   core::TimeSystemLookup::SetSource(nullptr);
   SessionPlayTime::SetSource(nullptr);
+  core::RunningSession::SetControllerSource(nullptr);
 }
 
 }  // namespace

@@ -33,7 +33,8 @@ class ProblemsManager;
 // registers itself by announcing its initialization on the game's message hub and leaves when its
 // controller is about to be destroyed. Members are held weakly, so a destroyed manager reads as nothing.
 // While a game state is set it serves the Game and GameTemp dimensions, and the hub serves their brokers;
-// while armed it is TimeSystemLookup's source and SessionPlayTime's (the session controller's total).
+// while armed it is TimeSystemLookup's source, SessionPlayTime's (the session controller's total) and
+// RunningSession's controller source.
 class Game {
  public:
   // Disable, a new message hub, the registration listeners.

@@ -16,6 +16,7 @@
 #include "game/events/gameevents/StoryComponent.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/life/GameManagers.h"
+#include "game/life/RecordedReferences.h"
 #include "platform/core/Log.h"
 
 namespace project {
@@ -38,8 +39,8 @@ void GameEvent::Initialize() {
 
 void GameEvent::OnBeforeLoaded() {
   MainController::OnBeforeLoaded();
-  instances = core::EntityReferenceUtility::GetMultiRefsMains<GameEventInstance>(*e, GameEventInstance::Alias);
-  std::erase(instances, nullptr);
+  // Read without adding: an event that never happened saves again byte for byte.
+  instances = RecordedReferences::Mains<GameEventInstance>(*e, GameEventInstance::Alias);
 }
 
 std::string GameEvent::Name(const core::Tokens& tokens) const { return nameComponent ? nameComponent->Name(tokens) : std::string(); }

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "framework/entities/controllers/MainController.h"
+#include "framework/services/statemachine/IStackState.h"
 #include "game/spine/cycle/IGameCycleController.h"
 
 namespace project {
@@ -22,6 +23,12 @@ class GameCycleController final : public core::MainController, public IGameCycle
   void NewGame() override;
   // Logs "Continue requested from a save of version {N}", or "Continue requested without a save".
   void HotLoadGame(const std::shared_ptr<core::ISaveMeta>& save) override;
+
+  // The step of a new game (isFirstInit) or a load that initializes the game's main controllers in the
+  // Game dimension, in their one order: the managers (each required, else error 201), the stat
+  // modifiers, on a load the hero and the characters (required), then the saved instances, buffs,
+  // households, pets and items.
+  static core::StackStatePtr InitGameMainControllers(bool isFirstInit);
 };
 
 }  // namespace project

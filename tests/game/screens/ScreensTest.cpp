@@ -123,8 +123,10 @@ TEST_F(ScreensTest, ANewGameStateHoldsTheEntitiesOfTheNewGameConfiguration) {
   EXPECT_EQ(core::Dimension::Current(), game->General());
   std::vector<std::string> made;
   for (const auto& entity : game->General()->GetAllEntities()) made.push_back(entity->BlueprintId().value_or(""));
-  EXPECT_EQ(made, (std::vector<std::string>{"GameSession", "RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager",
-                                            "SexOrientationsManager", "SkillsManager", "LightAndDarkness", "TurnsManager"}));
+  EXPECT_EQ(made, (std::vector<std::string>{"GameSession", "RaceManager", "AvatarsManager", "CreaturesManager", "RelationsManager",
+                                            "HobbiesManager", "BodyTypeManager", "SexOrientationsManager", "LightAndDarkness",
+                                            "GameEventsManager", "TurnsManager", "SkillsManager", "JobsManager", "ItemsManager",
+                                            "ShopsManager", "School", "Courses", "ProblemsManager"}));
   EXPECT_TRUE(game->Temp()->GetAllEntities().empty());
 
   // A configuration without a list makes an empty game; each new game state replaces the last.
