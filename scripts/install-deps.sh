@@ -8,6 +8,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev fonts-dejavu-core
   nlohmann-json3-dev libfmt-dev libspdlog-dev
   libcereal-dev libcli11-dev
+  valgrind
 )
 
 missing=()

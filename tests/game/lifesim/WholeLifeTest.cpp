@@ -25,6 +25,12 @@ class WholeLifeTest : public ::testing::Test {
   HeadlessWorld& world = RepositoryWorld();
 };
 
+// Plays years whole: the player's part, the end of the year and every event until the next year.
+void PlayYears(LifeRun& run, int years) {
+  for (int year = 0; year < years && run.PlayYear(); ++year) {
+  }
+}
+
 TEST_F(WholeLifeTest, SeededLivesRunToDeathKeepingEveryRuleAndEverySaveRoundTrip) {
   int roundTrips = 0;
   for (std::uint64_t seed = 1; seed <= 24; ++seed) {
@@ -39,10 +45,17 @@ TEST_F(WholeLifeTest, SeededLivesRunToDeathKeepingEveryRuleAndEverySaveRoundTrip
   EXPECT_GE(roundTrips, 24) << "every life that reaches its ninth year is saved and loaded";
 }
 
-// Plays years whole: the player's part, the end of the year and every event until the next year.
-void PlayYears(LifeRun& run, int years) {
-  for (int year = 0; year < years && run.PlayYear(); ++year) {
-  }
+TEST_F(WholeLifeTest, TheHerosRelativesLiveTheYearsWithTheHero) {
+  LifeRun run(world, LifeSettings{.seed = 2});
+  run.Begin();
+  std::vector<std::pair<std::shared_ptr<Npc>, int>> relatives;
+  for (const auto& npc : run.Game().GetHero()->Relations()->GetAliveNpcs()) relatives.emplace_back(npc, npc->Age());
+  ASSERT_EQ(relatives.size(), 3u);
+  PlayYears(run, 5);
+  for (const auto& [npc, age] : relatives)
+    if (npc->Status() != CharacterStatus::Dead) {
+      EXPECT_EQ(npc->Age(), age + 5) << npc->FullName();
+    }
 }
 
 TEST_F(WholeLifeTest, PlayingOnFromALoadedSaveIsPlayingOnFromTheSavedGame) {

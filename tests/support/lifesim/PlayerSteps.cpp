@@ -18,6 +18,8 @@
 #include "game/events/jobs/Job.h"
 #include "game/events/jobs/RetireType.h"
 #include "game/events/school/Courses.h"
+#include "game/events/school/School.h"
+#include "game/events/school/Study.h"
 #include "game/events/shops/Shop.h"
 #include "game/events/shops/ShopsManager.h"
 #include "game/life/GameManagers.h"
@@ -62,6 +64,40 @@ bool ChooseHouseholdVariant(LifeGame& game, Choices& choices) {
     if (&variant != household->CurrentVariant() && household->CanChooseVariant(variant)) open.push_back(&variant);
   if (open.empty()) return false;
   return household->ChooseVariant(*open[static_cast<std::size_t>(choices.Pick(static_cast<int>(open.size())))]);
+}
+
+std::shared_ptr<School> ActiveSchool() {
+  const auto school = GameManagers::Find<School>();
+  return school && school->IsActivated() ? school : nullptr;
+}
+
+// The school panel's action-point buttons: a point more set aside for the studies, or one less.
+bool ReserveSchoolPoint(LifeGame&, Choices& choices) {
+  const auto school = ActiveSchool();
+  if (!school) return false;
+  if (choices.Chance(0.8f)) {
+    if (!school->CanAdd1AP()) return false;
+    school->Add1AP();
+    return true;
+  }
+  if (!school->CanRemove1AP()) return false;
+  school->Remove1AP();
+  return true;
+}
+
+// The school panel's study buttons: a point onto a study of the year, or off it.
+bool SpreadSchoolPoint(LifeGame&, Choices& choices) {
+  const auto school = ActiveSchool();
+  const auto study = school ? PickFrom(school->AvailableStudies(), choices) : nullptr;
+  if (!study) return false;
+  if (choices.Chance(0.8f)) {
+    if (!study->CanAdd1SchoolPoint()) return false;
+    study->Add1SchoolPoint();
+    return true;
+  }
+  if (!study->CanRemove1SchoolPoint()) return false;
+  study->Remove1SchoolPoint();
+  return true;
 }
 
 // The finance screen's current-job window.
@@ -147,6 +183,8 @@ bool RemoveCurse(LifeGame& game, Choices& choices) {
 const std::vector<PlayerStep>& PlayerSteps::All() {
   static const std::vector<PlayerStep> steps = {
       {"ChooseHouseholdVariant", &ChooseHouseholdVariant, true},
+      {"ReserveSchoolPoint", &ReserveSchoolPoint, true},
+      {"SpreadSchoolPoint", &SpreadSchoolPoint},
       {"RetireFromTheJob", &RetireFromTheJob},
       {"StartInteraction", &StartInteraction},
       {"BuyItem", &BuyItem},
