@@ -16,6 +16,8 @@
 #include "game/events/items/Item.h"
 #include "game/events/items/ItemsManager.h"
 #include "game/events/jobs/Job.h"
+#include "game/events/jobs/JobsManager.h"
+#include "game/events/jobs/Vacancy.h"
 #include "game/events/jobs/RetireType.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
@@ -100,6 +102,34 @@ bool SpreadSchoolPoint(LifeGame&, Choices& choices) {
   return true;
 }
 
+// The job details panel's apply button, for a vacancy of this year's offer the hero can take.
+bool TakeInterview(LifeGame&, Choices& choices) {
+  const auto jobs = GameManagers::Find<JobsManager>();
+  const auto hero = GameManagers::Find<Hero>();
+  if (!jobs || !hero || (hero->CurrentJob() && !choices.Chance(0.2f))) return false;
+  std::vector<std::shared_ptr<Vacancy>> open;
+  for (const auto& vacancy : jobs->HeroVacancies().ToVector())
+    if (vacancy->CanGetJob(*hero)) open.push_back(vacancy);
+  const auto vacancy = PickFrom(open, choices);
+  if (!vacancy) return false;
+  vacancy->LaunchInterviewEvent();
+  return true;
+}
+
+// The possessions screen: an owned piece of equipment put on.
+bool EquipItem(LifeGame& game, Choices& choices) {
+  const auto hero = game.GetHero();
+  const auto inventory = hero ? HeroInventory(*hero) : nullptr;
+  std::vector<std::shared_ptr<Item>> equipment;
+  if (inventory)
+    for (const auto& item : inventory->Items().ToVector())
+      if (item->CanBeEquipped()) equipment.push_back(item);
+  const auto item = PickFrom(equipment, choices);
+  if (!item) return false;
+  item->Equip();
+  return true;
+}
+
 // The finance screen's current-job window.
 bool RetireFromTheJob(LifeGame& game, Choices& choices) {
   const auto hero = game.GetHero();
@@ -124,9 +154,7 @@ bool StartInteraction(LifeGame& game, Choices& choices) {
     case 1: {
       const auto inventory = HeroInventory(*hero);
       const auto item = inventory ? PickFrom(inventory->Items().ToVector(), choices) : nullptr;
-      if (!item || item->GameEventIds().empty()) return false;
-      const auto& ids = item->GameEventIds();
-      return Launch(EventById(game, ids[static_cast<std::size_t>(choices.Pick(static_cast<int>(ids.size())))]), item->GetEntity());
+      return item && Launch(PickFrom(item->GameEvents(), choices), item->GetEntity());
     }
     default: {
       const auto courses = GameManagers::Find<Courses>();
@@ -161,8 +189,7 @@ bool SellItem(LifeGame& game, Choices& choices) {
   const auto inventory = hero ? HeroInventory(*hero) : nullptr;
   const auto items = GameManagers::Find<ItemsManager>();
   const auto item = inventory ? PickFrom(inventory->Items().ToVector(), choices) : nullptr;
-  if (!item || !items) return false;
-  return Launch(EventById(game, items->SellEventId()), item->GetEntity());
+  return item && items && Launch(items->SellEvent(), item->GetEntity());
 }
 
 // The buff details panel's remove-curse button.
@@ -185,10 +212,12 @@ const std::vector<PlayerStep>& PlayerSteps::All() {
       {"ChooseHouseholdVariant", &ChooseHouseholdVariant, true},
       {"ReserveSchoolPoint", &ReserveSchoolPoint, true},
       {"SpreadSchoolPoint", &SpreadSchoolPoint},
+      {"TakeInterview", &TakeInterview},
       {"RetireFromTheJob", &RetireFromTheJob},
       {"StartInteraction", &StartInteraction},
       {"BuyItem", &BuyItem},
       {"BuyPet", &BuyPet},
+      {"EquipItem", &EquipItem},
       {"SellItem", &SellItem},
       {"RemoveCurse", &RemoveCurse},
   };
