@@ -127,10 +127,14 @@ void LifeInvariants::NoDanglingReferences(LifeGame&, const std::string& when, Fi
   static const std::string check = "NoDanglingReferences";
   const auto world = GameWorld();
   if (!world) return;
+  // An instance tells of what it was about even once its own effects ended it (a sold item, a lifted
+  // curse) or its year is over; the queue itself is checked apart.
+  const auto isHistory = [](const core::Entity& entity) { return entity.Type() == core::TypeAlias::GameEventInstance; };
   const auto dangling = [&](const core::Entity& owner, const std::string& kind, const core::EntityId& id) {
     Add(findings, when, check, fmt::format("{} keeps {} {}, whose entity is gone", Describe(owner), kind, id.ToString()));
   };
   for (const core::EntityPtr& entity : world->GetAllEntities()) {
+    if (isHistory(*entity)) continue;
     if (const auto references = entity->Get<core::ReferencesComponent>())
       for (const core::EntityReference& reference : references->references)
         if (!MayOutliveItsEntity(reference.context) && !core::EntityBindingsUtility::Entity(reference.entityId))
