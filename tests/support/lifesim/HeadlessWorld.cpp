@@ -10,7 +10,6 @@
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/entities/references/EntityPickStrategyLookup.h"
 #include "framework/foundation/serialization/TextAssetLookup.h"
-#include "framework/services/assets/AssetLoader.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/input/InputController.h"
 #include "framework/services/localization/Localization.h"
@@ -45,11 +44,6 @@ HeadlessWorld::HeadlessWorld(const std::filesystem::path& dataFolder) {
   instance->SetActive(true);
   assetSystemObject = instance;
   instance->GetComponent<core::AssetSystem>()->Initialize();
-  // Bundles stay loaded while the world lives: a bundle opened for one asset is read whole each time.
-  const std::filesystem::path bundles = dataFolder / "AssetBundles";
-  if (std::filesystem::is_directory(bundles))
-    for (const auto& file : std::filesystem::directory_iterator(bundles))
-      if (file.path().extension() == ".json") core::AssetSystem::Loader().LoadAssetBundleToCach(file.path().filename().string());
 
   // Game time and save dates read this clock; it stands still, so every run dates alike.
   serverClock = platform::SceneObject::Create("ServerTime")->AddComponent<core::ServerTimeController>();

@@ -22,9 +22,9 @@ class SceneObject;
 namespace project::lifesim {
 
 // What a game needs around it, without a window: the registry of every layer's types, an engine on a
-// manual clock whose data folder is the given one, the asset system the first scene starts (its bundles
-// kept loaded), the application's dimensions with their broker and localization, and the scene's server
-// clock. Every hook is withdrawn when it goes. One at a time.
+// manual clock whose data folder is the given one, the asset system the first scene starts, the
+// application's dimensions with their broker and localization, and the scene's server clock. Every
+// hook is withdrawn when it goes. One at a time.
 class HeadlessWorld {
  public:
   explicit HeadlessWorld(const std::filesystem::path& dataFolder);
