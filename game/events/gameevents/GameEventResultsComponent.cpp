@@ -7,7 +7,7 @@
 #include "framework/foundation/serialization/BinaryReader.h"
 #include "framework/foundation/serialization/BinaryWriter.h"
 #include "game/events/effects/GameEffect.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 
 namespace project {
 

@@ -8,7 +8,7 @@
 #include "game/events/effects/GameEffect.h"
 #include "game/events/gameevents/Tags.h"
 #include "game/events/outcomes/Outcome.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "platform/core/JsonFields.h"
 
 namespace project {

@@ -28,8 +28,8 @@
 #include "game/events/outcomes/ProbabilityOutcomeStrategyOld.h"
 #include "game/events/outcomes/SimpleRandomOutcomeStrategy.h"
 #include "game/events/outcomes/WeightRandomOutcomeStrategy.h"
-#include "game/events/records/DesignerKinds.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/DesignerKinds.h"
+#include "game/life/records/RecordSlot.h"
 #include "platform/engine/assets/AssetTypes.h"
 
 namespace project {

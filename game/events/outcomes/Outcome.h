@@ -8,7 +8,7 @@
 #include "framework/services/localization/LocalizableText.h"
 #include "game/events/outcomes/OutcomeStrategy.h"
 #include "game/events/outcomes/PickUpType.h"
-#include "game/events/records/RecordSlot.h"
+#include "game/life/records/RecordSlot.h"
 #include "game/events/restrictions/RestrictionsPack.h"
 #include "platform/core/JsonFields.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "framework/entities/core/Entity.h"
-#include "game/events/records/DesignerRecord.h"
+#include "game/life/records/DesignerRecord.h"
 #include "platform/engine/assets/DataAsset.h"
 
 namespace project {
