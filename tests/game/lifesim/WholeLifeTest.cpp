@@ -31,9 +31,12 @@ void PlayYears(LifeRun& run, int years) {
   }
 }
 
-TEST_F(WholeLifeTest, SeededLivesRunToDeathKeepingEveryRuleAndEverySaveRoundTrip) {
+// Six seeded lives a case, so ctest plays the groups side by side.
+class SeededLivesTest : public WholeLifeTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(SeededLivesTest, RunToDeathKeepingEveryRuleAndEverySaveRoundTrip) {
   int roundTrips = 0;
-  for (std::uint64_t seed = 1; seed <= 24; ++seed) {
+  for (std::uint64_t seed = GetParam() * 6 + 1; seed <= GetParam() * 6 + 6; ++seed) {
     LifeRun run(world, LifeSettings{.seed = seed, .gender = seed % 2 ? Gender::Female : Gender::Male, .name = "Kim", .roundTripEvery = 9});
     const LifeReport report = run.PlayToDeath();
     const std::string life = "the life of seed " + std::to_string(seed);
@@ -42,8 +45,10 @@ TEST_F(WholeLifeTest, SeededLivesRunToDeathKeepingEveryRuleAndEverySaveRoundTrip
     ExpectNoFindings(report, life);
     roundTrips += report.roundTrips;
   }
-  EXPECT_GE(roundTrips, 24) << "every life that reaches its ninth year is saved and loaded";
+  EXPECT_GE(roundTrips, 6) << "every life that reaches its ninth year is saved and loaded";
 }
+
+INSTANTIATE_TEST_SUITE_P(TwentyFourLives, SeededLivesTest, ::testing::Values(0u, 1u, 2u, 3u));
 
 TEST_F(WholeLifeTest, TheHerosRelativesLiveTheYearsWithTheHero) {
   LifeRun run(world, LifeSettings{.seed = 2});

@@ -216,6 +216,10 @@ void AnswerCurrent(const GameEventsManager& events) {
 // still open, so the school's event is shown only after the hero has aged into a year that lists other
 // studies (and, after the last year, none). Each time the year that ended is the one applied.
 TEST_F(RepositorySchoolDataTest, AYearEndQueuedBehindAnotherEventAppliesTheYearThatEnded) {
+  // Events of these years bring new people into the hero's life.
+  for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager",
+                               "RelationsManager", "CreaturesManager"})
+    ASSERT_NE(Made<core::MainController>(id), nullptr) << id;
   ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
   const auto events = Made<GameEventsManager>("GameEventsManager");
   const auto turns = Made<TurnsManager>("TurnsManager");
