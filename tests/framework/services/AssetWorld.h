@@ -17,6 +17,7 @@
 #include "framework/services/assets/AssetPool.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/assets/GameAssetsDatabaseDataAsset.h"
+#include "framework/services/input/InputController.h"
 #include "platform/core/LogCapture.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -93,6 +94,15 @@ class AssetWorld : public ::testing::Test {
 class RepositoryDataWorld : public AssetWorld {
  protected:
   RepositoryDataWorld() : AssetWorld(LIFESIM_DATA_DIR) {}
+
+  // The asset system the game's first scene starts: the template its input object names.
+  void StartAsTheFirstSceneDoes() {
+    const auto scene = platform::SceneObject::Create("Input");
+    const auto input = scene->AddComponent<InputController>();
+    input->ReadDesignerFields(nlohmann::json{{"assetSystemTemp", "AssetSystem.json"}}, "the first scene");
+    ASSERT_NE(input->assetSystemTemp, nullptr);
+    Start(*input->assetSystemTemp);
+  }
 };
 
 }  // namespace core::testing

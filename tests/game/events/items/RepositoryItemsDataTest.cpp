@@ -33,11 +33,7 @@ namespace {
 class RepositoryItemsDataTest : public core::testing::RepositoryDataWorld {
  protected:
   void SetUp() override {
-    const auto scene = platform::SceneObject::Create("Input");
-    const auto input = scene->AddComponent<core::InputController>();
-    input->ReadDesignerFields(nlohmann::json{{"assetSystemTemp", "AssetSystem.json"}}, "the first scene");
-    ASSERT_NE(input->assetSystemTemp, nullptr);
-    Start(*input->assetSystemTemp);
+    ASSERT_NO_FATAL_FAILURE(StartAsTheFirstSceneDoes());
     core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
     core::DimensionsUtility::SetBrokerSource(core::DimensionName::Application, [this] { return broker; });
     localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);

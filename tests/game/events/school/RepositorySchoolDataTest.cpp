@@ -43,11 +43,7 @@ namespace {
 class RepositorySchoolDataTest : public core::testing::RepositoryDataWorld {
  protected:
   void SetUp() override {
-    const auto scene = platform::SceneObject::Create("Input");
-    const auto input = scene->AddComponent<core::InputController>();
-    input->ReadDesignerFields(nlohmann::json{{"assetSystemTemp", "AssetSystem.json"}}, "the first scene");
-    ASSERT_NE(input->assetSystemTemp, nullptr);
-    Start(*input->assetSystemTemp);
+    ASSERT_NO_FATAL_FAILURE(StartAsTheFirstSceneDoes());
     core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
     core::Dimension::SetCurrent(game);
     core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
