@@ -51,26 +51,16 @@
 #include "game/life/world/LightAndDarkness.h"
 #include "framework/services/localization/CommonLocalizationKeys.h"
 #include "tests/framework/services/AssetWorld.h"
+#include "tests/game/life/RepositoryGameWorld.h"
 
 namespace project::testing {
 namespace {
 
-using core::testing::RepositoryDataWorld;
-
 // The game's designer data in the repository, read by the asset system the way the game reads it.
-class RepositoryLifeDataTest : public RepositoryDataWorld {
+class RepositoryLifeDataTest : public RepositoryGameWorld {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartAsTheFirstSceneDoes());
-    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
-    core::Dimension::SetCurrent(game);
-    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
-    for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::Application})
-      core::DimensionsUtility::SetBrokerSource(name, [this] { return broker; });
-    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
-    ASSERT_NE(localization, nullptr);
-    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
-    localization->Initialize();
+    ASSERT_NO_FATAL_FAILURE(StartGameAndLocalization());
   }
   void TearDown() override {
     core::Localization::SetSystemLookup(nullptr);
@@ -85,10 +75,6 @@ class RepositoryLifeDataTest : public RepositoryDataWorld {
     return manager;
   }
 
-  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
-  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
-  std::shared_ptr<core::LocalizationController> localization;
-  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
 };
 
 TEST_F(RepositoryLifeDataTest, TheRacesOfTheGame) {

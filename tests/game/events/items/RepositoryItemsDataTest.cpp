@@ -24,25 +24,17 @@
 #include "game/life/pets/PetStatusComponent.h"
 #include "game/life/pets/PetsController.h"
 #include "tests/framework/services/AssetWorld.h"
+#include "tests/game/life/RepositoryGameWorld.h"
 
 namespace project::testing {
 namespace {
 
 // The repository's items, their events and the events that give items and pets, run the way a
 // player's choices run them on the hero of a game made from the same data.
-class RepositoryItemsDataTest : public core::testing::RepositoryDataWorld {
+class RepositoryItemsDataTest : public RepositoryGameWorld {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartAsTheFirstSceneDoes());
-    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
-    core::DimensionsUtility::SetBrokerSource(core::DimensionName::Application, [this] { return broker; });
-    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
-    ASSERT_NE(localization, nullptr);
-    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
-    localization->Initialize();
-    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
-    core::DimensionsUtility::SetBrokerSource(core::DimensionName::Game, [this] { return broker; });
-    core::Dimension::SetCurrent(game);
+    ASSERT_NO_FATAL_FAILURE(StartGameAndLocalization());
     hero = Made<Hero>("HumanHero");
     Made<CreaturesManager>("CreaturesManager");
     catalog = Made<ItemsManager>("ItemsManager");
@@ -87,10 +79,6 @@ class RepositoryItemsDataTest : public core::testing::RepositoryDataWorld {
   }
   static std::string ItemCard(const std::string& text) { return std::string(core::Glyphs::Item) + text; }
 
-  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
-  std::shared_ptr<core::LocalizationController> localization;
-  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
-  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
   std::shared_ptr<Hero> hero;
   std::shared_ptr<ItemsManager> catalog;
   std::shared_ptr<GameEventsManager> events;

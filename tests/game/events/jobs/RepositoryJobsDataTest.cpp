@@ -36,6 +36,7 @@
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "platform/core/EngineRandom.h"
 #include "tests/framework/services/AssetWorld.h"
+#include "tests/game/life/RepositoryGameWorld.h"
 #include "tests/support/ScriptedRandomRange.h"
 
 namespace project::testing {
@@ -51,19 +52,10 @@ class ProportionalRandom final : public platform::IRandomRange {
 };
 
 // The jobs of the game's designer data, read by the asset system the way the game reads them.
-class RepositoryJobsDataTest : public core::testing::RepositoryDataWorld {
+class RepositoryJobsDataTest : public RepositoryGameWorld {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartAsTheFirstSceneDoes());
-    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
-    core::Dimension::SetCurrent(game);
-    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
-    for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::Application})
-      core::DimensionsUtility::SetBrokerSource(name, [this] { return broker; });
-    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
-    ASSERT_NE(localization, nullptr);
-    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
-    localization->Initialize();
+    ASSERT_NO_FATAL_FAILURE(StartGameAndLocalization());
   }
   void TearDown() override {
     core::RunningSession::SetControllerSource(nullptr);
@@ -74,10 +66,6 @@ class RepositoryJobsDataTest : public core::testing::RepositoryDataWorld {
     core::DimensionsUtility::ClearSources();
   }
 
-  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
-  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
-  std::shared_ptr<core::LocalizationController> localization;
-  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
 };
 
 TEST_F(RepositoryJobsDataTest, OneCompanyWithALadderOfThreeAndOneOfTwo) {

@@ -23,25 +23,17 @@
 #include "game/life/creatures/Hero.h"
 #include "platform/core/EngineRandom.h"
 #include "tests/framework/services/AssetWorld.h"
+#include "tests/game/life/RepositoryGameWorld.h"
 #include "tests/support/ScriptedRandomRange.h"
 
 namespace project::testing {
 namespace {
 
 // The repository's buffs and problems, made the way a running game makes them, on its hero.
-class RepositoryProblemsDataTest : public core::testing::RepositoryDataWorld {
+class RepositoryProblemsDataTest : public RepositoryGameWorld {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartAsTheFirstSceneDoes());
-    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
-    core::DimensionsUtility::SetBrokerSource(core::DimensionName::Application, [this] { return broker; });
-    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
-    ASSERT_NE(localization, nullptr);
-    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
-    localization->Initialize();
-    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
-    core::DimensionsUtility::SetBrokerSource(core::DimensionName::Game, [this] { return broker; });
-    core::Dimension::SetCurrent(game);
+    ASSERT_NO_FATAL_FAILURE(StartGameAndLocalization());
     platform::EngineRandom::Set(draws);
     hero = core::ECF::CreateWithEntityBuilder<Hero>("HumanHero", game);
     ASSERT_NE(hero, nullptr);
@@ -56,10 +48,6 @@ class RepositoryProblemsDataTest : public core::testing::RepositoryDataWorld {
 
   std::shared_ptr<AppliedBuffsController> Applied() const { return hero->GetEntity()->GetExisting<AppliedBuffsController>(); }
 
-  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
-  std::shared_ptr<core::LocalizationController> localization;
-  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
-  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
   std::shared_ptr<testsupport::ScriptedRandomRange> draws = std::make_shared<testsupport::ScriptedRandomRange>();
   std::shared_ptr<Hero> hero;
 };

@@ -33,6 +33,7 @@
 #include "game/life/turns/GameplaySettings.h"
 #include "game/life/turns/TurnsManager.h"
 #include "tests/framework/services/AssetWorld.h"
+#include "tests/game/life/RepositoryGameWorld.h"
 #include "tests/game/life/turns/FakeEventsQueue.h"
 
 namespace project::testing {
@@ -40,19 +41,10 @@ namespace {
 
 // The repository's households, school and courses, read by the asset system the way the game reads
 // them, with a game-event queue that the test empties by hand.
-class RepositorySchoolDataTest : public core::testing::RepositoryDataWorld {
+class RepositorySchoolDataTest : public RepositoryGameWorld {
  protected:
   void SetUp() override {
-    ASSERT_NO_FATAL_FAILURE(StartAsTheFirstSceneDoes());
-    core::DimensionsUtility::SetSource(core::DimensionName::Game, [this] { return game; });
-    core::Dimension::SetCurrent(game);
-    core::DimensionsUtility::SetSource(core::DimensionName::Application, [this] { return application; });
-    for (const core::DimensionName name : {core::DimensionName::Game, core::DimensionName::Application})
-      core::DimensionsUtility::SetBrokerSource(name, [this] { return broker; });
-    localization = core::ECF::CreateWithEntityBuilder<core::LocalizationController>("Localization", application);
-    ASSERT_NE(localization, nullptr);
-    core::Localization::SetSystemLookup([this] { return std::static_pointer_cast<core::ILocalizationSystem>(localization); });
-    localization->Initialize();
+    ASSERT_NO_FATAL_FAILURE(StartGameAndLocalization());
     session = core::ECF::CreateWithEntityBuilder<core::SessionController>("GameSession", game);
     ASSERT_NE(session, nullptr);
     core::RunningSession::SetControllerSource([this] { return session; });
@@ -115,10 +107,6 @@ class RepositorySchoolDataTest : public core::testing::RepositoryDataWorld {
     return made;
   }
 
-  std::shared_ptr<core::Dimension> game = std::make_shared<core::Dimension>(core::DimensionName::Game);
-  std::shared_ptr<core::Dimension> application = std::make_shared<core::Dimension>(core::DimensionName::Application);
-  std::shared_ptr<core::LocalizationController> localization;
-  std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
   std::shared_ptr<core::SessionController> session;
   std::shared_ptr<FakeEventsQueue> queue = std::make_shared<FakeEventsQueue>();
   std::vector<std::shared_ptr<void>> retired;
