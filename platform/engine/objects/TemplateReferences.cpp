@@ -88,12 +88,25 @@ class Remapper final : public TemplateReferenceVisitor {
   std::shared_ptr<SceneObject> copyRoot_;
 };
 
+class Settler final : public TemplateReferenceVisitor {
+ public:
+  void Required(std::string_view, SceneReferenceBase& reference) override { reference.SetPath({}); }
+  void Optional(std::string_view, SceneReferenceBase& reference) override { reference.SetPath({}); }
+};
+
 }  // namespace
 
 void TemplateReferences::Resolve(const std::shared_ptr<SceneObject>& root, std::string_view origin) {
   VisitTree(root, [&](SceneObject& object, ITemplateReferences& references, EngineComponent& component) {
     Resolver resolver(root, std::string(origin), DynamicTypeName(component) + " on '" + SceneObjectPath::Of(object) + "'");
     references.VisitReferences(resolver);
+  });
+}
+
+void TemplateReferences::Settle(const std::shared_ptr<SceneObject>& root) {
+  VisitTree(root, [](SceneObject&, ITemplateReferences& references, EngineComponent&) {
+    Settler settler;
+    references.VisitReferences(settler);
   });
 }
 

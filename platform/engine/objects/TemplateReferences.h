@@ -14,6 +14,9 @@ class TemplateReferences {
   // raises FormatException naming the origin, the object, the field and the path; an optional one
   // that leads nowhere is logged.
   static void Resolve(const std::shared_ptr<SceneObject>& root, std::string_view origin);
+  // Forgets the paths of the references once they are resolved, so a template that nests this tree as a part binds
+  // again only the paths it writes itself (they lead from its own root).
+  static void Settle(const std::shared_ptr<SceneObject>& root);
   // After copying: references of the copy that lead into the original tree are bound to the
   // corresponding objects of the copy; those that lead elsewhere stay.
   static void Remap(const SceneObject& originalRoot, const std::shared_ptr<SceneObject>& copyRoot);

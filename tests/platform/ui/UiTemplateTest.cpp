@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -7,10 +8,15 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/LogCapture.h"
 #include "platform/engine/assets/TemplateReader.h"
+#include "platform/engine/objects/SceneObjectPath.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/ScrollRect.h"
 #include "tests/platform/ui/UiTestTree.h"
+#include "tests/support/TempFolder.h"
 
 namespace platform {
 namespace {
@@ -109,6 +115,125 @@ TEST_F(UiTemplateTest, TheSampleScreenLaysOutForAnyWindowAndAnswersTapsAndDrags)
   for (const auto& command : commands) sawTitle = sawTitle || command.text == "Life at 24";
   EXPECT_TRUE(sawTitle);
   (void)screen;
+}
+
+// A data folder of parts: a button whose frame is its graphic, a list of one row that is a button, and two
+// parts that nest each other.
+class NestedTemplateTest : public UiTemplateTest {
+ protected:
+  NestedTemplateTest() {
+    engine.Application().SetFolders({folder.Path(), folder.Path() / "data"});
+    Write("parts/Button.json", R"({"name": "Button", "components": [
+        {"kind": "RectTransform", "fields": {"sizeDelta": [300, 100]}}, {"kind": "Image", "fields": {"color": "#112233"}},
+        {"kind": "Button", "fields": {"targetGraphic": "Frame"}}],
+      "children": [{"name": "Frame", "components": [{"kind": "RectTransform"}, {"kind": "Image"}], "children": [
+        {"name": "Label", "components": [{"kind": "RectTransform"}, {"kind": "Text", "fields": {"text": "Press", "fontSize": 40}}]}]}]})");
+    Write("parts/List.json", R"({"name": "List", "components": [{"kind": "RectTransform"},
+        {"kind": "ScrollRect", "fields": {"content": "Viewport/Content", "vertical": true}}],
+      "children": [{"name": "Viewport", "components": [{"kind": "RectTransform"}], "children": [
+        {"name": "Content", "components": [{"kind": "RectTransform"}], "children": [
+          {"name": "Row", "template": "parts/Button.json"}]}]}]})");
+    Write("parts/A.json", R"({"name": "A", "children": [{"name": "B", "template": "parts/B.json"}]})");
+    Write("parts/B.json", R"({"name": "B", "children": [{"name": "A", "template": "./parts/A.json"}]})");
+  }
+
+  void Write(const std::string& location, const std::string& text) const {
+    const auto file = folder.Path() / "data/resources" / location;
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+  }
+
+  static std::shared_ptr<SceneObject> Child(const std::shared_ptr<SceneObject>& from, std::string_view path) {
+    const auto found = SceneObjectPath::Find(from, path);
+    EXPECT_TRUE(found) << path;
+    return found;
+  }
+
+  testsupport::TempFolder folder;
+};
+
+TEST_F(NestedTemplateTest, APartIsItsFileWithTheDifferencesTheObjectWrites) {
+  LogCapture log;
+  const auto menu = TemplateReader::Read(nlohmann::json::parse(R"({"name": "Menu",
+      "components": [{"kind": "RectTransform"}, {"kind": "ScrollRect", "fields": {"content": "Play/Frame/Label"}}],
+      "children": [
+        {"name": "Play", "template": "parts/Button.json", "components": [
+            {"kind": "RectTransform", "fields": {"anchoredPosition": [0, 200]}},
+            {"kind": "Image", "fields": {"color": "#FF0000"}}, {"kind": "CanvasGroup", "fields": {"alpha": 0.5}}],
+          "children": [{"name": "Frame/Label", "components": [{"kind": "Text", "fields": {"text": "Play"}}]},
+                       {"name": "Badge", "components": [{"kind": "RectTransform"}]}]},
+        {"name": "Quit", "template": "parts/Button.json", "active": false}]})"),
+                                         "menu.json");
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+  const auto play = Child(menu, "Play");
+  const auto quit = Child(menu, "Quit");
+  ASSERT_TRUE(play && quit);
+  // Components of a kind the part has take the written fields and keep the rest; others are added.
+  EXPECT_EQ(play->GetComponents<RectTransform>().size(), 1u);
+  EXPECT_EQ(play->GetComponents<Image>().size(), 1u);
+  EXPECT_EQ(play->GetComponent<RectTransform>()->sizeDelta, (Vector2{300, 100}));
+  EXPECT_EQ(play->GetComponent<RectTransform>()->anchoredPosition, (Vector2{0, 200}));
+  EXPECT_EQ(play->GetComponent<Image>()->color, (Color{1, 0, 0, 1}));
+  EXPECT_FLOAT_EQ(play->GetComponent<CanvasGroup>()->alpha, 0.5f);
+  EXPECT_NEAR(quit->GetComponent<Image>()->color.b, 0x33 / 255.0f, 1e-4f);
+  EXPECT_FALSE(quit->ActiveSelf());
+  // A child named by its path is laid over; a new name is added after the part's children.
+  EXPECT_EQ(Child(play, "Frame/Label")->GetComponent<Text>()->GetText(), "Play");
+  EXPECT_EQ(Child(play, "Frame/Label")->GetComponent<Text>()->fontSize, 40);
+  EXPECT_EQ(Child(quit, "Frame/Label")->GetComponent<Text>()->GetText(), "Press");
+  ASSERT_EQ(play->Children().size(), 2u);
+  EXPECT_EQ(play->Children()[1]->Name(), "Badge");
+  // Each use binds the part's own paths within itself; the outer path reaches into a part.
+  EXPECT_EQ(play->GetComponent<Button>()->targetGraphic.Get()->GetSceneObject(), Child(play, "Frame"));
+  EXPECT_EQ(quit->GetComponent<Button>()->targetGraphic.Get()->GetSceneObject(), Child(quit, "Frame"));
+  EXPECT_EQ(menu->GetComponent<ScrollRect>()->content.Get()->GetSceneObject(), Child(play, "Frame/Label"));
+  // And copies of the whole keep every one of them inside the copy.
+  const auto copy = SceneObject::Instantiate(*menu, canvasObject);
+  EXPECT_EQ(Child(copy, "Quit")->GetComponent<Button>()->targetGraphic.Get()->GetSceneObject(), Child(copy, "Quit/Frame"));
+  EXPECT_EQ(copy->GetComponent<ScrollRect>()->content.Get()->GetSceneObject(), Child(copy, "Play/Frame/Label"));
+}
+
+TEST_F(NestedTemplateTest, PartsNestPartsAndAnOverrideReachesThroughThem) {
+  const auto screen = TemplateReader::Read(nlohmann::json::parse(R"({"name": "Screen", "children": [
+      {"name": "Body", "children": [{"name": "Items", "template": "parts/List.json", "children": [
+          {"name": "Viewport/Content/Row/Frame/Label", "components": [{"kind": "Text", "fields": {"text": "First"}}]},
+          {"name": "Viewport/Content/Row", "components": [{"kind": "Button", "fields": {"targetGraphic": "Body/Items/Viewport/Content/Row/Frame/Label"}}]}]}]}]})"),
+                                           "screen.json");
+  const auto items = Child(screen, "Body/Items");
+  ASSERT_TRUE(items);
+  EXPECT_EQ(items->GetComponent<ScrollRect>()->content.Get()->GetSceneObject(), Child(items, "Viewport/Content"));
+  EXPECT_EQ(Child(items, "Viewport/Content/Row/Frame/Label")->GetComponent<Text>()->GetText(), "First");
+  // A path written over a part's field leads from the root of the template that writes it.
+  const auto label = Child(items, "Viewport/Content/Row/Frame/Label");
+  EXPECT_EQ(Child(items, "Viewport/Content/Row")->GetComponent<Button>()->targetGraphic.Get(), label->GetComponent<Text>());
+}
+
+TEST_F(NestedTemplateTest, MissingSelfNestingAndMisplacedPartsFailTheLoadNamingTheFile) {
+  struct Case {
+    const char* tree;
+    const char* named;
+  };
+  const Case cases[] = {
+      {R"({"name": "Root", "children": [{"name": "Cycle", "template": "parts/A.json"}]})", "parts/A.json"},
+      {R"({"name": "Root", "template": "parts/B.json"})", "parts/B.json"},
+      {R"({"name": "Root", "children": [{"name": "Gone", "template": "parts/Missing.json"}]})", "parts/Missing.json"},
+      {R"({"name": "Root", "children": [{"name": "Out", "template": "../outside.json"}]})", "../outside.json"},
+      {R"({"name": "Root", "template": "parts/Button.json", "children": [
+          {"name": "Frame/Nothing", "components": [{"kind": "Text"}]}]})", "Frame/Nothing"},
+      {R"({"name": "Root", "template": "parts/Button.json", "children": [
+          {"name": "Frame", "template": "parts/Button.json"}]})", "Frame"},
+      {R"({"name": "Root", "template": 7})", "Root"},
+  };
+  for (const Case& test : cases) {
+    try {
+      TemplateReader::Read(nlohmann::json::parse(test.tree), "screens/outer.json");
+      ADD_FAILURE() << "the load must fail: " << test.tree;
+    } catch (const FormatException& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find(test.named), std::string::npos) << message;
+      EXPECT_NE(message.find(".json"), std::string::npos) << message;
+    }
+  }
 }
 
 }  // namespace
