@@ -7,6 +7,8 @@
 #include "framework/ui/localization/RichLocalizableText.h"
 #include "framework/ui/scenarios/UiScenarioStepKinds.h"
 #include "framework/ui/screens/ScreenKinds.h"
+#include "framework/ui/selection/SelectionKinds.h"
+#include "framework/ui/transitions/TransitionKinds.h"
 #include "framework/ui/widgets/WidgetKinds.h"
 #include "framework/ui/text/ColorsLibrary.h"
 #include "framework/ui/text/LibraryColorPicker.h"
@@ -37,6 +39,8 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   RegisterHandlerKinds(kinds);
   RegisterWidgetKinds(kinds);
   RegisterInputObjectKinds(kinds);
+  RegisterTransitionKinds(kinds);
+  RegisterSelectionKinds(kinds);
 }
 
 }  // namespace

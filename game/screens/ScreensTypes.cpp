@@ -2,6 +2,7 @@
 
 #include "framework/ui/UiTypes.h"
 #include "game/screens/LoadingPanel.h"
+#include "game/screens/elements/ScaleTransition.h"
 #include "game/screens/menu/GdprScreen.h"
 #include "game/screens/menu/StartMenuScreen.h"
 #include "game/screens/splash/LoadGameScene.h"
@@ -18,6 +19,7 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<LoadingPanel>("LoadingPanel");
   kinds.Add<GdprScreen>("GdprScreen");
   kinds.Add<StartMenuScreen>("StartMenuScreen");
+  kinds.Add<ScaleTransition>("ScaleTransition");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/assets/Picture.h"
 #include "platform/text/FontLibrary.h"
+#include "platform/ui/ImageEffect.h"
 #include "platform/ui/Texture.h"
 
 namespace platform {
@@ -142,6 +143,40 @@ SdlRenderer::Cached* SdlRenderer::PictureTexture(const std::string& file) {
   return found->second.texture ? &found->second : nullptr;
 }
 
+SdlRenderer::Cached* SdlRenderer::FilteredPictureTexture(const std::string& file, EffectMode mode, float factor) {
+  const std::string key = file + "#" + std::to_string(static_cast<int>(mode)) + "#" + std::to_string(std::lround(factor * 100));
+  auto found = pictures_.find(key);
+  if (found == pictures_.end()) {
+    Cached cached;
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    SDL_Surface* pixels = loaded ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    if (loaded) SDL_FreeSurface(loaded);
+    if (!pixels) {
+      Log::Error("The picture " + file + " cannot be decoded: " + IMG_GetError());
+    } else {
+      SDL_LockSurface(pixels);
+      for (int y = 0; y < pixels->h; ++y) {
+        auto* row = static_cast<Uint8*>(pixels->pixels) + y * pixels->pitch;
+        for (int x = 0; x < pixels->w; ++x) {
+          Uint8* p = row + x * 4;
+          const Color filtered = ImageEffect::Apply({p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, 1}, mode, factor);
+          p[0] = Byte(filtered.r);
+          p[1] = Byte(filtered.g);
+          p[2] = Byte(filtered.b);
+        }
+      }
+      SDL_UnlockSurface(pixels);
+      cached.texture = SDL_CreateTextureFromSurface(renderer_, pixels);
+      cached.width = pixels->w;
+      cached.height = pixels->h;
+      SDL_FreeSurface(pixels);
+    }
+    found = pictures_.emplace(key, cached).first;
+  }
+  found->second.lastFrame = frame_;
+  return found->second.texture ? &found->second : nullptr;
+}
+
 SdlRenderer::Cached* SdlRenderer::MadeTexture(const std::shared_ptr<const Texture>& texture) {
   auto found = textures_.find(texture.get());
   // The same address may belong to a new texture once the old one is gone.
@@ -225,7 +260,9 @@ void SdlRenderer::Draw(const DrawCommand& command) {
     case DrawKind::SolidRect: DrawTextured(command, nullptr, 0, 0); break;
     case DrawKind::Picture:
       if (!command.picture) break;
-      if (auto* cached = PictureTexture(command.picture->File().string()))
+      if (auto* cached = command.effectMode == EffectMode::None
+                             ? PictureTexture(command.picture->File().string())
+                             : FilteredPictureTexture(command.picture->File().string(), command.effectMode, command.effectFactor))
         DrawTextured(command, cached->texture, cached->width, cached->height);
       break;
     case DrawKind::Texture:

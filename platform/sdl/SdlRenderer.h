@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/richtext/SdlRichTextRenderer.h"
+#include "platform/ui/EffectMode.h"
 #include "platform/ui/IUiRenderer.h"
 
 namespace platform {
@@ -17,7 +18,8 @@ class Texture;
 // Draws the UI's commands with an SDL renderer: solid and textured rectangles with bar and round
 // fills, pictures (or a cell of one) decoded once per file, made textures uploaded again when they
 // change, text runs through the rich-text layer's SDL drawer; each clipped and blended with its alpha.
-// Pictures and made textures not drawn for a while are freed.
+// Pictures drawn through an image effect get a filtered copy of their pixels. Pictures and made
+// textures not drawn for a while are freed.
 class SdlRenderer final : public IUiRenderer {
  public:
   explicit SdlRenderer(SDL_Renderer* renderer);
@@ -42,6 +44,8 @@ class SdlRenderer final : public IUiRenderer {
     std::uint64_t lastFrame = 0;
   };
   Cached* PictureTexture(const std::string& file);
+  // The picture's pixels through an image effect, made once per file, mode and factor.
+  Cached* FilteredPictureTexture(const std::string& file, EffectMode mode, float factor);
   Cached* MadeTexture(const std::shared_ptr<const Texture>& texture);
   void DrawTextured(const DrawCommand& command, SDL_Texture* texture, int width, int height);
   void Evict();

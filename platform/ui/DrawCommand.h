@@ -7,6 +7,7 @@
 
 #include "platform/text/FontStyle.h"
 #include "platform/engine/math/Color.h"
+#include "platform/ui/EffectMode.h"
 #include "platform/ui/GradientDirection.h"
 #include "platform/ui/ImageFill.h"
 #include "platform/ui/Rect.h"
@@ -37,6 +38,9 @@ struct DrawCommand {
   // Picture: the part of it to show, in its pixels from the top left (a sprite of a sheet); all of it
   // when unset.
   std::optional<Rect> pictureCell;
+  // Picture: the image effect its pixels go through (color has been through it already).
+  EffectMode effectMode = EffectMode::None;
+  float effectFactor = 0;
 
   // Text: one run on one line; rect is the line's box, its top the line's top.
   std::string text;

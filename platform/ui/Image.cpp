@@ -7,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/Picture.h"
 #include "platform/ui/EnumNames.h"
+#include "platform/ui/ImageEffect.h"
 
 namespace platform {
 
@@ -52,6 +53,12 @@ void Image::Draw(const UiDrawContext& context) const {
   command.rect = context.ToPixels(context.placement.CanvasRect());
   Color drawn = DrawnColor();
   drawn.a *= context.alpha;
+  const auto object = GetSceneObject();
+  if (const auto effect = object ? ImageEffect::On(*object) : nullptr) {
+    drawn = ImageEffect::Apply(drawn, effect->effectMode, effect->effectFactor);
+    command.effectMode = effect->effectMode;
+    command.effectFactor = effect->effectFactor;
+  }
   command.color = drawn;
   command.clip = context.clip;
   command.fill = fill;

@@ -113,6 +113,7 @@ void Text::VisitJsonFields(JsonFieldVisitor& visitor) {
   Graphic::VisitJsonFields(visitor);
   visitor.Field("text", text_);
   visitor.Field("font", font);
+  visitor.Field("fontMaterial", fontMaterial);
   visitor.Field("fontStyle", fontStyle);
   visitor.Field("fontSize", fontSize);
   visitor.Field("alignment", alignment);

@@ -28,6 +28,8 @@ class Text final : public Graphic, public ILayoutElement {
   void SetText(std::string text) { text_ = std::move(text); }
 
   std::string font;
+  // The font material's name, as a text's material tag names one; materials look alike here.
+  std::string fontMaterial;
   FontStyle fontStyle = FontStyle::Regular;
   int fontSize = 36;
   TextAlignment alignment = TextAlignment::UpperLeft;

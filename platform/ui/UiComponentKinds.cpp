@@ -7,6 +7,7 @@
 #include "platform/ui/Gradient.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ImageEffect.h"
 #include "platform/ui/RectMask.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -34,6 +35,7 @@ void UiComponentKinds::Register(SceneComponentKinds& kinds) {
   kinds.Add<GraphicRaycaster>("GraphicRaycaster");
   kinds.Add<RectMask>("RectMask");
   kinds.Add<Image>("Image");
+  kinds.Add<ImageEffect>("ImageEffect");
   kinds.Add<Text>("Text");
   kinds.Add<Gradient>("Gradient");
   kinds.Add<ParticleSystem>("ParticleSystem");

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -14,12 +16,16 @@ namespace platform {
 // A component's link to another object of its template or instance, or to a component on it. Designer
 // data writes it as the path from the template's root ("Viewport/Content", see SceneObjectPath); the
 // template reader binds it once the tree is read, and copies of the tree are bound to their own objects.
+// An object carrying several components of the kind names a later one by its place among them after a
+// '#' ("Icon#1": the second), which the path itself leaves out.
 class SceneReferenceBase {
  public:
   virtual ~SceneReferenceBase() = default;
 
   const std::string& Path() const { return path_; }
   void SetPath(std::string path) { path_ = std::move(path); }
+  std::size_t ComponentIndex() const { return componentIndex_; }
+  void SetComponentIndex(std::size_t index) { componentIndex_ = index; }
 
   // The object it leads to, while it lives.
   virtual std::shared_ptr<SceneObject> TargetObject() const = 0;
@@ -30,6 +36,7 @@ class SceneReferenceBase {
 
  private:
   std::string path_;
+  std::size_t componentIndex_ = 0;
 };
 
 // T is SceneObject or a component class (or interface).
@@ -52,10 +59,16 @@ class SceneReference final : public SceneReferenceBase {
   }
 
   bool Bind(const std::shared_ptr<SceneObject>& object) override {
-    if constexpr (std::is_same_v<T, SceneObject>)
+    if constexpr (std::is_same_v<T, SceneObject>) {
       target_ = object;
-    else
-      target_ = object ? object->GetComponent<T>() : nullptr;
+    } else if (!object) {
+      target_ = ObjectHandle<T>();
+    } else if (ComponentIndex() == 0) {
+      target_ = object->GetComponent<T>();
+    } else {
+      const auto found = object->GetComponents<T>();
+      target_ = ComponentIndex() < found.size() ? ObjectHandle<T>(found[ComponentIndex()]) : ObjectHandle<T>();
+    }
     return !target_.IsDestroyed();
   }
 
@@ -67,12 +80,21 @@ class SceneReference final : public SceneReferenceBase {
 
 template <class T>
 void to_json(nlohmann::json& json, const SceneReference<T>& reference) {
-  json = reference.Path();
+  json = reference.ComponentIndex() == 0 ? reference.Path() : reference.Path() + "#" + std::to_string(reference.ComponentIndex());
 }
 
 template <class T>
 void from_json(const nlohmann::json& json, SceneReference<T>& reference) {
-  reference.SetPath(json.get<std::string>());
+  std::string path = json.get<std::string>();
+  std::size_t index = 0;
+  const auto mark = path.rfind('#');
+  if (mark != std::string::npos && mark + 1 < path.size() &&
+      path.find_first_not_of("0123456789", mark + 1) == std::string::npos) {
+    index = std::stoul(path.substr(mark + 1));
+    path.resize(mark);
+  }
+  reference.SetPath(std::move(path));
+  reference.SetComponentIndex(index);
 }
 
 }  // namespace platform

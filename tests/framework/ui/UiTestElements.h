@@ -11,6 +11,7 @@
 #include "framework/ui/elements/UIElement.h"
 #include "framework/ui/elements/UIElementOf.h"
 #include "framework/ui/elements/UiElementsRoot.h"
+#include "framework/ui/transitions/TransitionHandler.h"
 #include "platform/core/JsonFields.h"
 #include "platform/engine/objects/EngineComponent.h"
 #include "platform/engine/objects/SceneObject.h"
@@ -101,6 +102,21 @@ class JournalRoot final : public UiElementsRoot {
  protected:
   void ShowSelf(const UiContext&, TransitionMode) override { SharedJournal().push_back("show-self " + NameOf(*this)); }
   void HideSelf(TransitionMode) override { SharedJournal().push_back("hide-self " + NameOf(*this)); }
+};
+
+// A transition handler that journals its calls under its label: "normal A", "pressed A", "disabled A".
+class JournalTransition final : public TransitionHandler {
+ public:
+  std::shared_ptr<platform::EngineComponent> Clone() const override { return std::make_shared<JournalTransition>(*this); }
+
+  std::string label;
+
+  void OnNormal() override { SharedJournal().push_back("normal " + label); }
+  void OnPressed() override { SharedJournal().push_back("pressed " + label); }
+  void OnDisabledState() override { SharedJournal().push_back("disabled " + label); }
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override { visitor.Field("label", label); }
 };
 
 }  // namespace core::testing

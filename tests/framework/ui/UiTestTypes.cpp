@@ -10,6 +10,7 @@ void RegisterUiTestKinds(platform::SceneComponentKinds& kinds) {
   kinds.Add<JournalElement>("JournalElement");
   kinds.Add<JournalHandler>("JournalHandler");
   kinds.Add<JournalRoot>("JournalRoot");
+  kinds.Add<JournalTransition>("JournalTransition");
 }
 
 const bool registered = [] {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 #include "platform/reactive/ReactiveProperty.h"
+#include "platform/reactive/ReadOnlyReactiveProperty.h"
+#include "platform/reactive/Subject.h"
 
 namespace platform {
 namespace {
@@ -43,6 +46,29 @@ TEST(ReactivePropertyTest, DisposeEndsTheObservers) {
   property.SetValue(2);
   EXPECT_EQ(completed, 1);
   EXPECT_EQ(property.Value(), 2);
+}
+
+TEST(ReactivePropertyTest, AReadOnlyPropertyFollowsItsSourceOnlyWhileItLives) {
+  Subject<int> source;
+  auto property = std::make_unique<ReadOnlyReactiveProperty<int>>(7, source.AsObservable());
+  std::vector<int> heard;
+  int completed = 0;
+  property->AsObservable().Subscribe([&](const int& v) { heard.push_back(v); }, [&] { ++completed; });
+  source.OnNext(8);
+  source.OnNext(8);
+  EXPECT_EQ(heard, (std::vector<int>{7, 8}));
+  EXPECT_EQ(property->Value(), 8);
+  property->Dispose();
+  source.OnNext(9);
+  EXPECT_EQ(property->Value(), 8);
+  EXPECT_EQ(completed, 1);
+  EXPECT_FALSE(source.HasObservers());
+
+  property = std::make_unique<ReadOnlyReactiveProperty<int>>(0, source.AsObservable());
+  EXPECT_TRUE(source.HasObservers());
+  property.reset();
+  EXPECT_FALSE(source.HasObservers()) << "a destroyed property stops listening";
+  source.OnNext(1);
 }
 
 }  // namespace

@@ -41,6 +41,25 @@ TEST_F(UiTemplateTest, ReferencesArePathsBoundOnReadAndMovedOntoEachCopy) {
   EXPECT_NE(copied->content.Get(), scroll->content.Get());
 }
 
+TEST_F(UiTemplateTest, ALaterComponentOfAKindIsNamedByItsPlaceAfterAHash) {
+  LogCapture log;
+  const auto tree = nlohmann::json::parse(R"({"name": "Button", "components": [{"kind": "RectTransform"},
+      {"kind": "Image", "fields": {"color": "#FF0000"}}, {"kind": "Image", "fields": {"color": "#00FF00"}},
+      {"kind": "Button", "fields": {"targetGraphic": ".#1"}}],
+    "children": [{"name": "Icon", "components": [{"kind": "Button", "fields": {"targetGraphic": ".#5"}}]}]})");
+  const auto prototype = TemplateReader::Read(tree, "button.json");
+  EXPECT_EQ(prototype->GetComponent<Button>()->targetGraphic.Get()->color, (Color{0, 1, 0, 1}));
+  const auto copy = SceneObject::Instantiate(*prototype, canvasObject);
+  const auto copied = copy->GetComponent<Button>()->targetGraphic.Get();
+  EXPECT_EQ(copied, copy->GetComponents<Image>()[1]) << "the copy's own second image";
+  nlohmann::json written;
+  to_json(written, copy->GetComponent<Button>()->targetGraphic);
+  EXPECT_EQ(written, ".#1");
+  // The root has two images, not six.
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("which has no component"), std::string::npos) << log.Errors()[0];
+}
+
 TEST_F(UiTemplateTest, AMissingRequiredReferenceFailsTheLoadNamingTheFileAndTheField) {
   for (const std::string path : {"Viewport/Missing", ""}) {
     try {
