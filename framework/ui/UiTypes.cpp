@@ -1,6 +1,7 @@
 #include "framework/ui/UiTypes.h"
 
 #include "framework/services/ServiceTypes.h"
+#include "framework/ui/effects/EffectKinds.h"
 #include "framework/ui/elements/ElementKinds.h"
 #include "framework/ui/handlers/HandlerKinds.h"
 #include "framework/ui/input/InputKinds.h"
@@ -41,6 +42,7 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   RegisterInputObjectKinds(kinds);
   RegisterTransitionKinds(kinds);
   RegisterSelectionKinds(kinds);
+  RegisterEffectKinds(kinds);
 }
 
 }  // namespace

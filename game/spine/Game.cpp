@@ -11,6 +11,7 @@
 #include "framework/services/session/SessionController.h"
 #include "framework/services/time/TimeSystem.h"
 #include "framework/services/time/TimeSystemLookup.h"
+#include "framework/ui/effects/EffectsManager.h"
 #include "game/events/jobs/JobsManager.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
@@ -39,6 +40,7 @@ struct Registry {
   std::shared_ptr<platform::CompositeDisposable> listeners;
   std::weak_ptr<core::SessionController> sessionController;
   std::weak_ptr<core::TimeSystem> timeSystem;
+  platform::ObjectHandle<core::EffectsManager> effectsManager;
   std::weak_ptr<project::Hero> hero;
   std::weak_ptr<project::RaceManager> raceManager;
   std::weak_ptr<project::AvatarsManager> avatarsManager;
@@ -143,6 +145,7 @@ void Game::Initialize() {
   ListenControllerInitialization<project::School>(&Game::SetSchool);
   ListenControllerInitialization<project::Courses>(&Game::SetCourses);
   ListenControllerInitialization<project::ProblemsManager>(&Game::SetProblemsManager);
+  registry.effectsManager = core::EffectsManager::Instance();
 }
 
 void Game::Disable() {
@@ -150,6 +153,7 @@ void Game::Disable() {
   // Moved out first: disposing may run handlers that read the registry.
   if (const auto listeners = std::move(registry.listeners)) listeners->Dispose();
   if (registry.hub) WithdrawWorlds();
+  if (const auto effects = registry.effectsManager.Get()) effects->Disable();
   registry = Registry{};
 }
 
@@ -159,6 +163,7 @@ std::shared_ptr<platform::MessageBroker> Game::MessageHub() { return State().hub
 
 std::shared_ptr<core::SessionController> Game::SessionController() { return State().sessionController.lock(); }
 std::shared_ptr<core::TimeSystem> Game::TimeSystem() { return State().timeSystem.lock(); }
+std::shared_ptr<core::EffectsManager> Game::EffectsManager() { return State().effectsManager.Get(); }
 std::shared_ptr<Hero> Game::Hero() { return State().hero.lock(); }
 std::shared_ptr<RaceManager> Game::RaceManager() { return State().raceManager.lock(); }
 std::shared_ptr<AvatarsManager> Game::AvatarsManager() { return State().avatarsManager.lock(); }

@@ -9,6 +9,7 @@ class MessageBroker;
 }
 
 namespace core {
+class EffectsManager;
 class SessionController;
 class TimeSystem;
 }  // namespace core
@@ -49,6 +50,8 @@ class Game {
 
   static std::shared_ptr<core::SessionController> SessionController();
   static std::shared_ptr<core::TimeSystem> TimeSystem();
+  // The scene's world-effects manager, taken by Initialize and disabled by Disable.
+  static std::shared_ptr<core::EffectsManager> EffectsManager();
   static std::shared_ptr<project::Hero> Hero();
   static std::shared_ptr<project::RaceManager> RaceManager();
   static std::shared_ptr<project::AvatarsManager> AvatarsManager();

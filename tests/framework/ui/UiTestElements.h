@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/foundation/registry/ITypeAlias.h"
+#include "framework/ui/effects/WorldSpaceEffect.h"
 #include "framework/ui/elements/IElementHideHandler.h"
 #include "framework/ui/elements/IElementShowHandler.h"
 #include "framework/ui/elements/UIElement.h"
@@ -117,6 +118,19 @@ class JournalTransition final : public TransitionHandler {
 
  protected:
   void VisitJsonFields(platform::JsonFieldVisitor& visitor) override { visitor.Field("label", label); }
+};
+
+// A world-space effect that journals its stop under its label: "stop A".
+class JournalEffect final : public WorldSpaceEffect {
+ public:
+  std::shared_ptr<platform::EngineComponent> Clone() const override { return std::make_shared<JournalEffect>(*this); }
+
+  std::string label;
+  platform::Vector3 SnapPosition() const override { return {}; }
+
+ protected:
+  void OnPlay(const std::any&) override {}
+  void OnStop() override { SharedJournal().push_back("stop " + label); }
 };
 
 }  // namespace core::testing

@@ -11,6 +11,7 @@ void RegisterUiTestKinds(platform::SceneComponentKinds& kinds) {
   kinds.Add<JournalHandler>("JournalHandler");
   kinds.Add<JournalRoot>("JournalRoot");
   kinds.Add<JournalTransition>("JournalTransition");
+  kinds.Add<JournalEffect>("JournalEffect");
 }
 
 const bool registered = [] {
