@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the pictures of the first screens (logo, splash and menu backgrounds) into
-data/resources/pictures/start/.
+"""Draws the logo of the first screens into data/resources/pictures/start/. The backgrounds are not
+pictures: the screens draw their sky and hills at the window's size.
 
 Run from the repository root: python3 scripts/make-start-pictures.py
 Only the standard library is used; the pictures are plain shapes, the same on every run.
@@ -38,9 +38,15 @@ def mix(a, b, t):
     return tuple(x + (y - x) * t for x, y in zip(a, b))
 
 
+# The logo is drawn at twice the size the splash shows it at on a phone, so a 4K window shows it at
+# about its own pixels; its edges are a little wider than a pixel, so they stay smooth shrunk to a phone.
+SCALE = 2
+EDGE = 1.6
+
+
 def coverage(distance):
-    """Anti-aliased edge: 1 inside (distance < 0), 0 outside, a pixel wide."""
-    return max(0.0, min(1.0, 0.5 - distance))
+    """Anti-aliased edge: 1 inside (distance < 0), 0 outside, EDGE pixels wide."""
+    return max(0.0, min(1.0, 0.5 - distance / EDGE))
 
 
 def over(base, colour, alpha):
@@ -48,15 +54,17 @@ def over(base, colour, alpha):
 
 
 # The logo: a sun-coloured disc with a sprout of two leaves on a stem, and a ring around it.
-LOGO_W, LOGO_H = 324, 284
+LOGO_W, LOGO_H = 324 * SCALE, 284 * SCALE
 
 
 def logo(x, y):
-    cx, cy = LOGO_W / 2, LOGO_H / 2
+    # Measured in the units of the design (324 x 284); distances back in pixels for the edges.
+    x, y = x / SCALE, y / SCALE
+    cx, cy = 324 / 2, 284 / 2
     r = math.hypot(x - cx, y - cy)
     colour = (0, 0, 0, 0)
-    ring = coverage(abs(r - 128) - 8)
-    disc = coverage(r - 112)
+    ring = coverage((abs(r - 128) - 8) * SCALE)
+    disc = coverage((r - 112) * SCALE)
     rgb = (1.0, 1.0, 1.0)
     alpha = 0.0
     if ring > 0:
@@ -65,13 +73,13 @@ def logo(x, y):
         rgb = over(rgb, (0.99, 0.93, 0.78), disc)
         alpha = max(alpha, disc)
     # Stem.
-    stem = coverage(max(abs(x - cx) - 6, abs(y - (cy + 22)) - 60))
+    stem = coverage(max(abs(x - cx) - 6, abs(y - (cy + 22)) - 60) * SCALE)
     # Leaves: two ellipses tilted away from the stem.
     def leaf(lx, ly, angle):
         c, s = math.cos(angle), math.sin(angle)
         u = ((x - lx) * c + (y - ly) * s) / 46
         v = (-(x - lx) * s + (y - ly) * c) / 22
-        return coverage((math.hypot(u, v) - 1) * 22)
+        return coverage((math.hypot(u, v) - 1) * 22 * SCALE)
     leaves = max(leaf(cx - 38, cy - 20, math.radians(-30)), leaf(cx + 38, cy - 44, math.radians(30)))
     green = max(stem, leaves)
     if green > 0:
@@ -82,24 +90,4 @@ def logo(x, y):
     return colour
 
 
-# The splash background: a deep violet fading to a warmer tone at the bottom.
-def splash(x, y):
-    t = y / 480
-    return (*mix((0.16, 0.12, 0.32), (0.42, 0.22, 0.42), t), 1)
-
-
-# The menu background: a sky gradient with soft hills at the bottom (no round shapes: the picture is
-# stretched to every window's shape).
-def menu(x, y):
-    t = y / 480
-    rgb = mix((0.55, 0.78, 0.95), (0.95, 0.86, 0.74), t)
-    hill1 = coverage((400 - 28 * math.sin(x / 270 * math.pi * 1.3 + 0.4)) - y)
-    hill2 = coverage((430 - 20 * math.sin(x / 270 * math.pi * 2.1 + 2.0)) - y)
-    rgb = over(rgb, (0.47, 0.72, 0.42), hill1)
-    rgb = over(rgb, (0.36, 0.62, 0.35), hill2)
-    return (*rgb, 1)
-
-
 png(os.path.join(OUT, "logo.png"), LOGO_W, LOGO_H, logo)
-png(os.path.join(OUT, "splash-background.png"), 270, 480, splash)
-png(os.path.join(OUT, "menu-background.png"), 270, 480, menu)

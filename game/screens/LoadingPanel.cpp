@@ -40,7 +40,20 @@ void LoadingPanel::OnShow(const core::UiContext& context, core::TransitionMode) 
 
 void LoadingPanel::OnHide(core::TransitionMode mode) {
   core::UIElement::OnHide(mode);
-  if (const auto bar = progressBar.Get()) bar->RemoveProgress();
+  const auto bar = progressBar.Get();
+  if (!bar) return;
+  // The flow that hides the panel is over: its bar rises the rest of the way before it stops.
+  if (bar->Source()) bar->SetProgressSource(Completed(), false);
+  bar->RemoveProgress();
+}
+
+const std::shared_ptr<core::IProgress>& LoadingPanel::Completed() {
+  static const std::shared_ptr<core::IProgress> completed = [] {
+    auto progress = std::make_shared<core::ManualProgress>();
+    progress->SetProgress(1, true);
+    return progress;
+  }();
+  return completed;
 }
 
 void LoadingPanel::VisitJsonFields(platform::JsonFieldVisitor& visitor) {

@@ -18,7 +18,8 @@ namespace project {
 
 // The panel of the loading screen. Shown with a progress source as its context (the sequences pass the
 // shared loading progress), it shows its caption and its bar following that source; shown with anything
-// else, neither. Hidden, the bar drops its source. The first show comes before the start-up has made
+// else, neither. Hidden, the bar drops its source, rising first to full if it followed one (the flow
+// is done; its last step may be short of 1), so the screen's hide should wait that long. The first show comes before the start-up has made
 // the localization: the label keeps its own text until a show finds the localization.
 // Designer fields: "progressBar", "text" (paths), "caption" (the label's localizable text).
 class LoadingPanel final : public core::UIElement, public platform::ITemplateReferences {
@@ -45,6 +46,9 @@ class LoadingPanel final : public core::UIElement, public platform::ITemplateRef
   }
 
  protected:
+  // A progress at 1 that a bar rises to when its flow is done.
+  static const std::shared_ptr<core::IProgress>& Completed();
+
   void OnShow(const core::UiContext& context, core::TransitionMode mode) override;
   void OnHide(core::TransitionMode mode) override;
   void VisitJsonFields(platform::JsonFieldVisitor& visitor) override;

@@ -1,6 +1,7 @@
 #include "game/screens/ScreensTypes.h"
 
 #include "framework/ui/UiTypes.h"
+#include "game/screens/Hills.h"
 #include "game/screens/LoadingPanel.h"
 #include "game/screens/elements/ScaleTransition.h"
 #include "game/screens/menu/GdprScreen.h"
@@ -17,6 +18,7 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<LoadGameScene>("LoadGameScene");
   kinds.Add<LoadGameSceneV2>("LoadGameSceneV2");
   kinds.Add<LoadingPanel>("LoadingPanel");
+  kinds.Add<Hills>("Hills");
   kinds.Add<GdprScreen>("GdprScreen");
   kinds.Add<StartMenuScreen>("StartMenuScreen");
   kinds.Add<ScaleTransition>("ScaleTransition");

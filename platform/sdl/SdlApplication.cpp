@@ -33,6 +33,10 @@ SdlApplication::SdlApplication(SdlWindowOptions options)
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     throw InvalidOperationException(std::string("SDL video cannot start: ") + SDL_GetError());
+  // Pictures drawn larger or smaller than their pixels are filtered, not blocky.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  options_.width = std::max(options_.width, SdlWindowOptions::MinimumWidth);
+  options_.height = std::max(options_.height, SdlWindowOptions::MinimumHeight);
   const Uint32 flags = options_.screenshot ? SDL_WINDOW_HIDDEN : (SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options_.width,
                              options_.height, flags);
@@ -41,6 +45,7 @@ SdlApplication::SdlApplication(SdlWindowOptions options)
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     throw InvalidOperationException("The window cannot open: " + error);
   }
+  SDL_SetWindowMinimumSize(window_, SdlWindowOptions::MinimumWidth, SdlWindowOptions::MinimumHeight);
   int width = 0;
   int height = 0;
   SDL_GetWindowSize(window_, &width, &height);
@@ -118,7 +123,11 @@ void SdlApplication::HandleEvents() {
 bool SdlApplication::Frame() {
   HandleEvents();
   Engine& engine = Engine::Current();
-  engine.Tick();
+  const double now = engine.Time().RealtimeSinceStartup();
+  const double passed = ticked_ ? std::max(0.0, now - lastTick_) : 0.0;
+  ticked_ = true;
+  lastTick_ = now;
+  engine.Tick(static_cast<float>(std::min(passed, static_cast<double>(MaximumFrameSeconds))));
   UiLayout::EnsureUpdated();
   // The walk is cheap; presenting is not: an unchanged frame is not drawn again.
   RecordingRenderer recording;

@@ -23,6 +23,9 @@ namespace platform {
 class SdlApplication {
  public:
   static constexpr int IdleWaitMilliseconds = 100;
+  // A frame that stalled (the start-up's loading, a dragged window) counts as no longer than this, so
+  // the delays and fades that begin in it still play from their start.
+  static constexpr float MaximumFrameSeconds = 1.0f / 3;
 
   explicit SdlApplication(SdlWindowOptions options);
   ~SdlApplication();
@@ -60,6 +63,8 @@ class SdlApplication {
   std::vector<DrawCommand> lastFrame_;
   bool sizeChanged_ = true;
   int unchangedFrames_ = 0;
+  bool ticked_ = false;
+  double lastTick_ = 0;
   int pixelWidth_ = 0;
   int pixelHeight_ = 0;
 };

@@ -54,10 +54,12 @@ const RichTextBlock& Text::CachedLayout(LayoutCache& cache, float width, float p
   return cache.block;
 }
 
-RichTextBlock Text::Layout(float width) const { return CachedLayout(measured_, wrap ? std::max(width, 1.0f) : 0, 1); }
+RichTextBlock Text::Layout(float width) const {
+  return CachedLayout(measured_, wrap ? std::max(width, 1.0f) : 0, measuredPixelsPerUnit_);
+}
 
 // Unwrapped, also for a wrapping text: the width it would like, not that of its longest word.
-float Text::PreferredWidth() const { return CachedLayout(unwrapped_, 0, 1).width; }
+float Text::PreferredWidth() const { return CachedLayout(unwrapped_, 0, measuredPixelsPerUnit_).width; }
 
 float Text::PreferredHeight() const { return Layout(CurrentWidth()).height; }
 
@@ -65,9 +67,12 @@ void Text::Draw(const UiDrawContext& context) const {
   if (text_.empty()) return;
   // Laid out with the faces it is drawn with, so what is measured is what shows.
   const float pixelsPerUnit = context.pixelsPerUnit * context.placement.scale.y;
+  // Faces at small pixel sizes are wider than their size says: the layout measures with the canvas's
+  // faces from now on, so a text given its preferred size draws in it (a hair of slack for rounding).
+  measuredPixelsPerUnit_ = context.pixelsPerUnit;
   auto fonts = Fonts(pixelsPerUnit);
   const RichTextBlock& block =
-      CachedLayout(drawn_, wrap ? std::max(context.placement.local.width, 1.0f) : 0, pixelsPerUnit);
+      CachedLayout(drawn_, wrap ? std::max(context.placement.local.width * WrapSlack, 1.0f) : 0, pixelsPerUnit);
   const Rect area = context.ToPixels(context.placement.CanvasRect());
   const int column = static_cast<int>(alignment) % 3;
   const int row = static_cast<int>(alignment) / 3;

@@ -17,7 +17,8 @@ namespace platform {
 // colour and an alignment, changed inside the text by its tags (sprites, colours, strike-through,
 // fonts, sizes, alpha); wrapped at the rectangle's width at blanks and soft hyphens. Measured with the
 // FontLibrary, so layouts are the same headless and in a window. Its preferred size is the text's: the
-// width unwrapped, the height wrapped at the present width.
+// width unwrapped, the height wrapped at the present width, measured with the faces of the canvas's
+// scale it was last drawn at (of one pixel a unit before), which are what it is drawn with.
 class Text final : public Graphic, public ILayoutElement {
  public:
   std::shared_ptr<EngineComponent> Clone() const override { return std::make_shared<Text>(*this); }
@@ -68,7 +69,12 @@ class Text final : public Graphic, public ILayoutElement {
   const RichTextBlock& CachedLayout(LayoutCache& cache, float width, float pixelsPerUnit) const;
   float CurrentWidth() const;
 
+  // A width drawn wraps only past this share of the box, so a box of the measured width holds its text.
+  static constexpr float WrapSlack = 1.001f;
+
   std::string text_;
+  // The canvas's pixels per unit when last drawn (1 before): the layout measures with its faces.
+  mutable float measuredPixelsPerUnit_ = 1;
   mutable LayoutCache unwrapped_;
   mutable LayoutCache measured_;
   mutable LayoutCache drawn_;

@@ -1,17 +1,22 @@
 #include "framework/ui/handlers/SceneObjectHideHandler.h"
 
+#include "framework/ui/elements/UIElement.h"
 #include "framework/ui/handlers/HandlerDelay.h"
 #include "platform/engine/objects/ObjectHandle.h"
 #include "platform/engine/objects/SceneObject.h"
 
 namespace core {
 
-void SceneObjectHideHandler::OnHide(UIElement&, TransitionMode) {
+void SceneObjectHideHandler::OnHide(UIElement& element, TransitionMode) {
   const auto own = GetSceneObject();
   if (!own || !own->ActiveSelf()) return;
   const platform::ObjectHandle<platform::SceneObject> object(own);
-  HandlerDelay::After(delay, [object] {
-    if (const auto live = object.Get()) live->SetActive(false);
+  const platform::ObjectHandle<UIElement> hidden(std::static_pointer_cast<UIElement>(element.shared_from_this()));
+  HandlerDelay::After(delay, [object, hidden] {
+    // An element shown again while the delay ran keeps its object.
+    const auto live = object.Get();
+    const auto stillHidden = hidden.Get();
+    if (live && (!stillHidden || !stillHidden->IsShowing())) live->SetActive(false);
   });
 }
 

@@ -6,6 +6,7 @@
 
 #include "framework/services/progress/SetLoadingProgressState.h"
 #include "framework/ui/screens/UiManager.h"
+#include "platform/engine/objects/SceneObjectPath.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiLayout.h"
 #include "tests/framework/ui/ScreenshotRenderer.h"
@@ -34,7 +35,9 @@ TEST_F(FirstSceneScreensTest, TheFirstSceneOpensItsScreensByTypeAndTheyAnimateIn
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
   manager->ShowUiElements(UiElementType::BackgroundPurple | UiElementType::StartMenu, {}, core::TransitionMode::OpenOrClose);
   EXPECT_EQ(manager->WhatIsShowingFrom(UiElementType::All), UiElementType::BackgroundPurple | UiElementType::StartMenu);
-  const auto menu = manager->GetInstance<core::UIElement>(UiElementType::StartMenu)->GetSceneObject()->GetComponent<platform::RectTransform>();
+  // The menu's page enters from the right over its sky, which stays put.
+  const auto menu = platform::SceneObjectPath::Find(manager->GetInstance<core::UIElement>(UiElementType::StartMenu)->GetSceneObject(), "Page")
+                        ->GetComponent<platform::RectTransform>();
   EXPECT_FLOAT_EQ(menu->anchorMin.x, 1) << "the menu enters from the right";
   const auto progress = core::SetLoadingProgressState::GetManualProgress();
   progress->SetProgress(0.05f, true);
@@ -52,9 +55,9 @@ TEST_F(FirstSceneScreensTest, TheFirstSceneOpensItsScreensByTypeAndTheyAnimateIn
     renderer.DrawFrame();
     renderer.Save(name);
   };
-  // Half way: the menu sliding, the loading panel on top at once.
+  // Half way: the menu sliding under the loading screen, which covers it with the same sky.
   frame(2, "FirstSceneScreensHalfWay");
-  EXPECT_TRUE(near(renderer.Pixel(270, 470), 0xF5, 0xF7, 0xFA)) << "the loading panel";
+  EXPECT_TRUE(near(renderer.Pixel(10, 10), 140, 199, 242)) << "the sky";
   EXPECT_GT(menu->anchorMin.x, 0);
   EXPECT_LT(menu->anchorMin.x, 1);
 
@@ -62,11 +65,12 @@ TEST_F(FirstSceneScreensTest, TheFirstSceneOpensItsScreensByTypeAndTheyAnimateIn
   progress->SetProgress(0.6f, false);
   frame(20, "FirstSceneScreens");
   EXPECT_FLOAT_EQ(menu->anchorMin.x, 0);
-  EXPECT_TRUE(near(renderer.Pixel(10, 10), 140, 199, 242)) << "the menu's picture fills the screen";
-  EXPECT_TRUE(near(renderer.Pixel(270, 470), 0xF5, 0xF7, 0xFA)) << "the loading panel is on top";
-  EXPECT_TRUE(near(renderer.Pixel(100, 498), 0x2F, 0x6F, 0xD0)) << "its bar is filled from the left";
-  EXPECT_TRUE(near(renderer.Pixel(300, 498), 0x2F, 0x6F, 0xD0)) << "to 60 %";
-  EXPECT_TRUE(near(renderer.Pixel(400, 498), 0xCB, 0xD2, 0xD9));
+  EXPECT_TRUE(near(renderer.Pixel(10, 10), 140, 199, 242)) << "the sky fills the screen";
+  // The bar, 360 pixels from x 90 and 18 high about y 600, is filled from the left to 60 %.
+  EXPECT_TRUE(near(renderer.Pixel(100, 600), 0x2F, 0x6F, 0xD0)) << "its bar is filled from the left";
+  EXPECT_TRUE(near(renderer.Pixel(300, 600), 0x2F, 0x6F, 0xD0)) << "to 60 %";
+  EXPECT_FALSE(near(renderer.Pixel(400, 600), 0x2F, 0x6F, 0xD0));
+  EXPECT_GT(renderer.Pixel(400, 600).r, 200) << "the track is light";
 
   manager->HideUiElements(UiElementType::All, core::TransitionMode::OpenOrClose);
   EXPECT_EQ(manager->WhatIsShowingFrom(UiElementType::All), UiElementType::None);

@@ -18,6 +18,7 @@
 #include "game/spine/startup/CreatingNewGameStateState.h"
 #include "game/spine/startup/GameConfigs.h"
 #include "platform/engine/objects/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
 #include "platform/ui/UiLayout.h"
 #include "tests/game/screens/StartupWorld.h"
 
@@ -43,26 +44,47 @@ TEST_F(ScreensTest, TheWholeDatabaseReadsWithEveryLayerOfTheGame) {
   EXPECT_TRUE(problems.empty()) << problems.front();
 }
 
-// The start-up runs within one frame; the loading screen stays a moment after it is hidden, long
-// enough for its bar to rise to the progress the start-up reached.
-TEST_F(StartupWorld, TheStartUpsLoadingBarRisesWhileTheLoadingScreenLingers) {
+// The start-up runs within one frame; the loading screen stays until its bar has risen all the way,
+// then fades out over the screen the start-up ended on.
+TEST_F(StartupWorld, TheStartUpsLoadingBarRisesToFullThenTheLoadingScreenFadesOut) {
   Launch();
   const auto loading = Screens().GetInstance<core::UIElement>(UiElementType::Loading)->GetSceneObject();
+  const auto group = loading->GetComponent<platform::CanvasGroup>();
   const auto bar = loading->GetComponentsInChildren<core::RoundedProgressBar>().at(0);
   const auto fill = bar->frontCircle.Get();
-  std::vector<float> widths;
-  for (int frame = 0; frame < 30 && loading->ActiveInHierarchy(); ++frame) {
+  const auto start = bar->frontSemicircleMask.Get();
+  struct Reading {
+    float filled;
+    float alpha;
+  };
+  std::vector<Reading> readings;
+  for (int frame = 0; frame < 40 && loading->ActiveInHierarchy(); ++frame) {
     platform::UiLayout::UpdateAll();
     Frame(0.05f);
-    if (fill->GetSceneObject()->ActiveSelf()) widths.push_back(fill->Size().x);
+    const auto& shown = fill->GetSceneObject()->ActiveSelf() ? fill : start;
+    readings.push_back({shown->Size().x, group->alpha});
   }
-  EXPECT_FALSE(loading->ActiveInHierarchy()) << "gone after its delay";
-  ASSERT_GE(widths.size(), 10u);
-  for (std::size_t i = 1; i < widths.size(); ++i) EXPECT_GE(widths[i], widths[i - 1]);
+  EXPECT_FALSE(loading->ActiveInHierarchy()) << "gone once faded";
+  EXPECT_TRUE(Screens().IsShowing(UiElementType::Gdpr));
+  ASSERT_GE(readings.size(), 12u);
   const float track = bar->back.Get()->Size().x;
   ASSERT_GT(track, 0);
-  EXPECT_LT(widths.front(), 0.3f * track) << "it starts low";
-  EXPECT_GT(widths.back(), 0.9f * track) << "near the 95 % the start-up reached";
+  EXPECT_LT(readings.front().filled, 0.3f * track) << "it starts low";
+  std::size_t fullAt = readings.size();
+  bool shownWhole = false;  // after its own fade in
+  int fadingOut = 0;
+  for (std::size_t i = 0; i < readings.size(); ++i) {
+    if (i > 0) EXPECT_GE(readings[i].filled, readings[i - 1].filled) << "frame " << i;
+    if (fullAt == readings.size() && readings[i].filled >= track - 0.01f) fullAt = i;
+    if (readings[i].alpha >= 1) shownWhole = true;
+    if (shownWhole && readings[i].alpha < 1) {
+      EXPECT_GT(i, fullAt) << "no fade before the bar is full, frame " << i;
+      EXPECT_LE(readings[i].alpha, readings[i - 1].alpha) << "frame " << i;
+      fadingOut += readings[i].alpha > 0;
+    }
+  }
+  ASSERT_LT(fullAt, readings.size()) << "the bar reached 100 %";
+  EXPECT_GE(fadingOut, 4) << "a fade, not a cut";
 }
 
 TEST_F(ScreensTest, TheLoadingPanelShowsItsBarAndCaptionOnlyWithAProgressSource) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "framework/services/application/ApplicationState.h"
+#include "framework/services/progress/SetLoadingProgressState.h"
 #include "framework/ui/screens/UiManager.h"
 #include "game/spine/App.h"
 #include "game/spine/Game.h"
@@ -26,6 +27,8 @@ class StartupWorld : public core::testing::AssetWorld {
     engine.Application().SetUrlOpener(opener);
     platform::Screen::SetSize(540, 960);
     platform::SceneFiles::RegisterAll(engine.Scenes(), LIFESIM_DATA_DIR);
+    // The shared loading progress outlives a run in this process, unlike in the executable's.
+    core::SetLoadingProgressState::GetManualProgress()->SetProgress(0, true);
   }
   ~StartupWorld() override {
     App::Disable();

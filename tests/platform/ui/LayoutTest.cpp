@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <vector>
 
 #include "platform/ui/Screen.h"
@@ -162,6 +163,32 @@ TEST_F(LayoutTest, WrappedTextIsAsHighAsItsLinesAtTheWidthItGets) {
   const auto block = text->Layout(200);
   EXPECT_GE(block.lines.size(), 2u);
   EXPECT_FLOAT_EQ(size.y, block.height);
+}
+
+TEST_F(LayoutTest, ATextGivenItsPreferredWidthDrawsOnOneLineAtEveryScale) {
+  // Faces at a few pixels per unit are relatively wider than large ones: measured at one scale and
+  // drawn at another, a title given exactly its width broke onto a second line over what follows.
+  auto row = Panel("Row", canvasObject, {0, 0}, {1, 0}, {0, 100}, {0, 100}, {0, 0});
+  auto group = row->AddComponent<HorizontalLayoutGroup>();
+  group->childControlWidth = true;
+  group->childForceExpandWidth = false;
+  auto label = Panel("Label", row, {0, 0}, {0, 0}, {0, 0}, {0, 0});
+  auto text = label->AddComponent<Text>();
+  text->fontSize = 64;
+  text->fontStyle = FontStyle::Bold;
+  text->SetText("Before you begin");
+  for (float scale : {0.3125f, 0.5f, 0.68f, 0.8f, 1.0f}) {
+    canvasObject->GetComponent<CanvasScaler>()->scaleFactor = scale;
+    std::vector<DrawCommand> commands;
+    for (int frame = 0; frame < 2; ++frame) {
+      harness.Layout();
+      commands = harness.Draw();
+    }
+    std::set<float> lines;
+    for (const auto& command : commands)
+      if (command.kind == DrawKind::Text && !command.text.empty()) lines.insert(command.rect.y);
+    EXPECT_EQ(lines.size(), 1u) << "at " << scale << " pixels a unit";
+  }
 }
 
 }  // namespace

@@ -105,6 +105,13 @@ TEST_F(HandlersTest, DelayedSwitchesHappenOnTheFrameLoop) {
   panel->SetActive(true);
   Seconds(1);
   EXPECT_TRUE(panel->ActiveSelf()) << "the hide found the object off and left it";
+  // Shown again before the delay ran out, it stays on.
+  ElementOf(panel)->Show({}, Mode::OpenOrClose);
+  ElementOf(panel)->Hide(Mode::OpenOrClose);
+  Seconds(0.2f);
+  ElementOf(panel)->Show({}, Mode::OpenOrClose);
+  Seconds(0.5f);
+  EXPECT_TRUE(panel->ActiveSelf()) << "a show within the hide's delay keeps the panel";
 
   const auto doomed = Load(R"({"name": "Doomed", "components": [{"kind": "SimpleElementsContainer"},
       {"kind": "DestroyHideHandler", "fields": {"delay": 0.2}}]})");
