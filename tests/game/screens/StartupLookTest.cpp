@@ -15,6 +15,7 @@
 #include "platform/ui/UiDrawWalk.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/widgets/Button.h"
+#include "platform/ui/widgets/ScrollRect.h"
 #include "tests/game/screens/StartupWorld.h"
 
 namespace project::testing {
@@ -62,6 +63,7 @@ class StartupLookTest : public StartupWorld {
       scrolls = content->Size().y > page->GetComponent<platform::RectTransform>()->Size().y + 0.5f;
       EXPECT_TRUE(!scrolls || mayScroll) << screen->Name() << " must fit without scrolling at " << size;
       ExpectColumnsApart(content->GetSceneObject(), size);
+      if (scrolls) ExpectScrollsToBothEnds(page, window, size);
     }
     for (const auto& text : screen->GetComponentsInChildren<platform::Text>()) {
       const auto rect = text->GetSceneObject()->GetComponent<platform::RectTransform>();
@@ -79,6 +81,22 @@ class StartupLookTest : public StartupWorld {
       EXPECT_GE(rect.x, window.x - 0.5f) << where;
       EXPECT_LE(rect.XMax(), window.XMax() + 0.5f) << where;
     }
+  }
+
+  // Scrolled to its top the page shows its first element whole, to its bottom its last.
+  void ExpectScrollsToBothEnds(const std::shared_ptr<platform::SceneObject>& page, const platform::Rect& window,
+                               const WindowSize& size) {
+    const auto scroll = page->GetComponent<platform::ScrollRect>();
+    const auto& column = platform::SceneObjectPath::Find(page, "Content")->Children();
+    for (const bool top : {true, false}) {
+      scroll->SetVerticalNormalizedPosition(top ? 1 : 0);
+      Settle();
+      auto end = top ? column.front() : column.back();
+      while (!end->Children().empty() && !end->GetComponent<platform::Button>()) end = top ? end->Children().front() : end->Children().back();
+      ExpectInside(end->GetComponent<platform::RectTransform>()->WorldRect(), window,
+                   end->Name() + (top ? " at the top at " : " at the bottom at ") + ::testing::PrintToString(size));
+    }
+    scroll->SetVerticalNormalizedPosition(0.5f);
   }
 
   static void ExpectInside(const platform::Rect& rect, const platform::Rect& window, const std::string& where) {
