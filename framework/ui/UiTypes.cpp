@@ -10,6 +10,7 @@
 #include "framework/ui/screens/ScreenKinds.h"
 #include "framework/ui/selection/SelectionKinds.h"
 #include "framework/ui/transitions/TransitionKinds.h"
+#include "framework/ui/triggers/TriggerKinds.h"
 #include "framework/ui/widgets/WidgetKinds.h"
 #include "framework/ui/text/ColorsLibrary.h"
 #include "framework/ui/text/LibraryColorPicker.h"
@@ -43,6 +44,7 @@ void RegisterUiSceneComponents(platform::SceneComponentKinds& kinds) {
   RegisterTransitionKinds(kinds);
   RegisterSelectionKinds(kinds);
   RegisterEffectKinds(kinds);
+  RegisterTriggerKinds(kinds);
 }
 
 }  // namespace

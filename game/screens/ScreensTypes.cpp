@@ -8,6 +8,9 @@
 #include "game/screens/menu/StartMenuScreen.h"
 #include "game/screens/splash/LoadGameScene.h"
 #include "game/screens/splash/LoadGameSceneV2.h"
+#include "game/screens/tech/DraftFpsCounter.h"
+#include "game/screens/tech/TechButton.h"
+#include "game/screens/tech/TechUi.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
 
 namespace project {
@@ -22,6 +25,9 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<GdprScreen>("GdprScreen");
   kinds.Add<StartMenuScreen>("StartMenuScreen");
   kinds.Add<ScaleTransition>("ScaleTransition");
+  kinds.Add<TechUi>("TechUi");
+  kinds.Add<TechButton>("TechButton");
+  kinds.Add<DraftFpsCounter>("DraftFpsCounter");
 }
 
 }  // namespace

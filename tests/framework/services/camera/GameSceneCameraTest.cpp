@@ -25,11 +25,14 @@ TEST_F(GameSceneCamera, TheFirstSceneCarriesAWorldCameraThatPansZoomsAndFindsIts
   platform::SceneFiles::RegisterAll(engine.Scenes(), LIFESIM_DATA_DIR);
   engine.Scenes().LoadSceneAsync("Game");
   engine.Tick(0.016f);
-  // The screen manager and the start-up object are kinds of the layers above, which this one does not register.
-  for (const auto& error : log.Errors())
-    EXPECT_TRUE(error == "Unknown component kind 'UiManager' in " + std::string(LIFESIM_DATA_DIR) + "/scenes/Game.json" ||
-                error == "Unknown component kind 'AppInitializer' in " + std::string(LIFESIM_DATA_DIR) + "/scenes/Game.json")
-        << error;
+  // The screen manager, the world effects, the developer panel and the start-up object are kinds of the
+  // layers above, which this one does not register.
+  for (const auto& error : log.Errors()) {
+    bool known = false;
+    for (const std::string kind : {"UiManager", "AppInitializer", "EffectsManager", "WorldSpaceEffects", "TechUi", "TechButton", "DraftFpsCounter"})
+      known = known || error == "Unknown component kind '" + kind + "' in " + std::string(LIFESIM_DATA_DIR) + "/scenes/Game.json";
+    EXPECT_TRUE(known) << error;
+  }
   const auto gestures = platform::SceneObject::Create("Gestures")->AddComponent<platform::TouchGestures>();
 
   const auto controller = std::make_shared<CameraController>();
