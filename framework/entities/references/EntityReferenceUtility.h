@@ -61,7 +61,8 @@ class EntityReferenceUtility {
   static void RemoveMultiRef(Entity& e, const EntityPtr& reference, TypeAlias context);
   static void RemoveAllMultiRefs(Entity& e, TypeAlias context);
   // The main controllers (made and linked when absent, not initialized) of the set's entities, in set
-  // order. An id whose entity no longer exists is skipped with "Can't find {class} with guid {guid}".
+  // order. An id whose entity no longer exists is skipped with "Can't find {class} with guid {guid}";
+  // one whose main controller is not a T is skipped too.
   template <class T>
   static std::vector<std::shared_ptr<T>> GetMultiRefsMains(Entity& e, TypeAlias context) {
     std::vector<std::shared_ptr<T>> mains;
@@ -73,7 +74,8 @@ class EntityReferenceUtility {
         LogMissingEntity(SimpleTypeName(typeid(T)), id);
         continue;
       }
-      mains.push_back(EntityBindingsUtility::MainController<T>(*referenced));
+      // A main controller of another class is logged by the lookup and left out.
+      if (auto main = EntityBindingsUtility::MainController<T>(*referenced)) mains.push_back(std::move(main));
     }
     return mains;
   }

@@ -38,7 +38,13 @@ void ModifiersController::OnAfterLoaded() {
       platform::Log::Error(fmt::format("{}: the modifier entity {} no longer exists", ToString(), id.ToString()));
       continue;
     }
-    AddToCache(EntityBindingsUtility::MainController<StatModifier>(*modifierEntity));
+    // A save naming an entity that is no modifier loses that entry only.
+    const auto modifier = std::dynamic_pointer_cast<StatModifier>(EntityBindingsUtility::MainController(*modifierEntity));
+    if (!modifier) {
+      platform::Log::Error(fmt::format("{}: the entity {} recorded as a modifier is none", ToString(), modifierEntity->ToString()));
+      continue;
+    }
+    AddToCache(modifier);
   }
 }
 
@@ -54,11 +60,21 @@ std::vector<StatModifierPtr>& ModifiersController::AddToCache(const StatModifier
 void ModifiersController::AddModifier(const StatModifierPtr& modifier) {
   if (!modifier) throw platform::ArgumentException("AddModifier needs a modifier");
   if (!modifiersReferences) Initialize();
-  if (!modifiersReferences->Add(modifier->GetEntity()->Id())) return;
-  AddToCache(modifier);
+  const EntityId id = modifier->GetEntity()->Id();
+  if (modifiersReferences->Contains(id)) return;
   // The bindings hold this controller; an unlinked one leaves the modifier to find the target's own.
   modifier->SetModificationTarget(e, e->GetExisting<ModifiersController>());
   modifier->Initialize();
+  // Its logic is found by the initialization. Recorded without one, the modifier would break every
+  // later rebuild of the stat, and the save with it.
+  if (!modifier->GetModifierLogicController()) {
+    platform::Log::Error(fmt::format("{}: the stat modifier {} has no modifier logic controller in its blueprint and is refused",
+                                     ToString(), modifier->ModifierId()));
+    modifier->Disable();
+    return;
+  }
+  modifiersReferences->Add(id);
+  AddToCache(modifier);
   const auto stat = GetStatComponent(modifier->StatId());
   ApplyModifiers(stat.get(), TryGetModifiers(modifier->StatId()));
   modifier->Apply();

@@ -38,8 +38,9 @@ class ModifiersController final : public EntityController {
   // Every modifier acting on the entity, in the order they were added.
   const platform::ReactiveCollection<StatModifierPtr>& AllModifiers() const { return allModifiers; }
 
-  // Records, targets, initializes and applies the modifier, then starts its expiry. A modifier
-  // already recorded is left alone.
+  // Targets, initializes, records and applies the modifier, then starts its expiry. A modifier
+  // already recorded is left alone; one whose blueprint lists no modifier logic is logged, disabled
+  // and never recorded.
   void AddModifier(const StatModifierPtr& modifier);
   // Takes the modifier out and rebuilds its stat from the rest. One not recorded is left alone.
   void RemoveModifier(const StatModifier& modifier);

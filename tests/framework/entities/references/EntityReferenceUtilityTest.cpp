@@ -116,18 +116,23 @@ TEST_F(ReferencesTest, MultiReferencesKeepEachEntityOnceInTheOrderAdded) {
   EXPECT_NE(hero->Get<MultiReferencesComponent>()->Find(TypeAlias::Target), nullptr);
 }
 
-TEST_F(ReferencesTest, MultiReferenceMainsSkipAndLogIdsWhoseEntityIsGone) {
+// Saved sets are read back from outside input: an id whose entity is gone or is of another class
+// is logged and left out, so no reader of the list meets a null.
+TEST_F(ReferencesTest, MultiReferenceMainsSkipAndLogIdsWhoseEntityIsGoneOrOfAnotherClass) {
   const auto first = ECF::CreateWithNewEntity<QuietMainController>();
   const auto gone = ECF::CreateWithNewEntity<QuietMainController>();
+  const EntityPtr other = AddedEntity(TypeAlias::Hero);
   const EntityPtr third = AddedEntity(TypeAlias::Npc);
-  References::AddMultiRefs(*hero, {first->GetEntity(), gone->GetEntity(), third}, TypeAlias::Owner);
+  References::AddMultiRefs(*hero, {first->GetEntity(), gone->GetEntity(), other, third}, TypeAlias::Owner);
   const std::int32_t goneGuid = gone->GetEntity()->Guid();
   gone->Disable();
   gone->DestroyEntity();
 
   platform::LogCapture log;
   const auto mains = References::GetMultiRefsMains<QuietMainController>(*hero, TypeAlias::Owner);
-  EXPECT_EQ(log.Errors(), std::vector<std::string>{"Can't find QuietMainController with guid " + std::to_string(goneGuid)});
+  ASSERT_EQ(log.Errors().size(), 2u);
+  EXPECT_EQ(log.Errors()[0], "Can't find QuietMainController with guid " + std::to_string(goneGuid));
+  EXPECT_NE(log.Errors()[1].find("не является типом QuietMainController"), std::string::npos) << log.Errors()[1];
   ASSERT_EQ(mains.size(), 2u);
   EXPECT_EQ(mains[0], first);
   EXPECT_EQ(mains[1]->GetEntity(), third);  // made and linked on the way

@@ -29,6 +29,14 @@ class ModifierWorld : public StatWorld {
     Blueprint(name, {Type(), StatId(stat), settings, Logic(TypeAlias::NumericalModifierLogicController)});
     return name;
   }
+  // A numerical modifier whose blueprint forgot its logic controller.
+  std::string LogiclessBlueprint(TypeAlias stat) {
+    const std::string name = fmt::format("logicless-{}", static_cast<int>(stat));
+    auto settings = std::make_shared<NumericalModifierSettingsBuilder>();
+    Configure(*settings->component, ModificationRule::Multiply, 2);
+    Blueprint(name, {Type(), StatId(stat), settings});
+    return name;
+  }
   std::string TimerBlueprint(const std::string& timerId, ModificationRule rule, float amount) {
     const std::string name = fmt::format("timer-{}-{}-{}", timerId, static_cast<int>(rule), amount);
     auto settings = std::make_shared<TimerModifierSettingsBuilder>();

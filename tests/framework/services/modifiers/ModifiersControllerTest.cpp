@@ -11,6 +11,7 @@
 #include "framework/services/time/TimersComponent.h"
 #include "tests/framework/services/modifiers/ModifierWorld.h"
 #include "tests/framework/services/stats/StatTestTypes.h"
+#include "platform/core/LogCapture.h"
 #include "tests/support/RecordBytes.h"
 
 namespace core::testing {
@@ -32,6 +33,24 @@ class ModifiersControllerTest : public ModifierWorld {
   }
   bool Exists(const std::shared_ptr<StatModifier>& modifier) const {
     return game->GetEntityById(modifier->GetEntity()->Guid()) != nullptr;
+  }
+
+  // Saves the game and loads it back as the load flow does: every entity's stats are attached, the
+  // modifiers are initialized (loaded path), and the hero's recorded modifiers controller is recreated
+  // and loaded. Answers that controller; hero is the loaded hero afterwards.
+  std::shared_ptr<ModifiersController> SaveAndLoad() {
+    const int heroGuid = hero->Guid();
+    game = testsupport::ReadRecord<Dimension>(testsupport::RecordBytes(*game));
+    hero = game->GetEntityById(heroGuid);
+    for (const EntityPtr& entity : game->GetAllEntities())
+      entity->ForEachComponent([&](const ComponentPtr& component) {
+        if (auto* receiver = dynamic_cast<IOnAfterLoadedCallbackReceiver*>(component.get())) receiver->OnAfterLoaded(*entity);
+      });
+    for (const EntityPtr& entity : game->GetEntitiesByType(TypeAlias::StatModifier)) EntityBindingsUtility::MainController(*entity)->Initialize();
+    auto controller = EntityBindingsUtility::CreateController<ModifiersController>(*hero);
+    controller->Initialize();
+    controller->OnAfterLoaded();
+    return controller;
   }
 
   int changes = 0;
@@ -137,6 +156,28 @@ TEST_F(ModifiersControllerTest, AModifierOfAStatTheTargetLacksIsKeptButRebuildsN
   EXPECT_EQ(hero->Get<MoneyStat>(), nullptr);
 }
 
+// A blueprint without its logic controller is refused before it is recorded: neither the add nor any
+// later rebuild of the stat raises, and the refusal names the blueprint.
+TEST_F(ModifiersControllerTest, AModifierWithoutItsLogicIsRefusedAndNamed) {
+  platform::LogCapture log;
+  for (const bool statExists : {true, false}) {
+    SCOPED_TRACE(statExists ? "stat present" : "stat added later");
+    hero = AddedEntity(TypeAlias::Hero);
+    if (statExists) Stat<AgeStat>(10);
+    log.Clear();
+    const auto refused = Modifier(LogiclessBlueprint(TypeAlias::AgeStat));
+    ASSERT_NO_THROW(Modifiers()->AddModifier(refused));
+    ASSERT_EQ(log.Errors().size(), 1u);
+    EXPECT_NE(log.Errors()[0].find(LogiclessBlueprint(TypeAlias::AgeStat)), std::string::npos) << log.Errors()[0];
+    EXPECT_EQ(Modifiers()->AllModifiers().Count(), 0u);
+    EXPECT_EQ(Modifiers()->TryGetModifiers(TypeAlias::AgeStat), nullptr);
+    EXPECT_FALSE(EntityReferenceUtility::GetMultiRefs(*hero, TypeAlias::StatModifier)->Contains(refused->GetEntity()->Id()));
+    EXPECT_FALSE(Exists(refused)) << "the refused modifier does not stay in the game";
+    auto stat = Stat<AgeStat>(12);
+    EXPECT_EQ(stat->Current(), 12);
+  }
+}
+
 TEST_F(ModifiersControllerTest, BoolStatTargetFollowsItsBase) {
   auto flag = Stat<FlagStat>(true);
   Add(TypeAlias::Unsorted, Rule::SetToValue, 0);
@@ -211,23 +252,10 @@ TEST_F(ModifiersControllerTest, SaveAndLoadKeepTheCurrentValuesAndTheModifiersIn
   const auto halving = Add(TypeAlias::HappinessStat, Rule::Multiply, 0.5f);
   ASSERT_EQ(stat->Current(), 25);
   const std::vector<std::string> ids{constant->ModifierId(), doubling->ModifierId(), halving->ModifierId()};
-  const int heroGuid = hero->Guid();
 
-  auto loaded = testsupport::ReadRecord<Dimension>(testsupport::RecordBytes(*game));
-  game = loaded;
-  const EntityPtr loadedHero = game->GetEntityById(heroGuid);
+  const auto controller = SaveAndLoad();
+  const EntityPtr loadedHero = hero;
   ASSERT_NE(loadedHero, nullptr);
-  // As the load flow does: every entity's stats are attached, the modifiers are initialized (loaded
-  // path), and the hero's recorded modifiers controller is recreated and loaded.
-  for (const EntityPtr& entity : game->GetAllEntities())
-    entity->ForEachComponent([&](const ComponentPtr& component) {
-      if (auto* receiver = dynamic_cast<IOnAfterLoadedCallbackReceiver*>(component.get())) receiver->OnAfterLoaded(*entity);
-    });
-  for (const EntityPtr& entity : game->GetEntitiesByType(TypeAlias::StatModifier)) EntityBindingsUtility::MainController(*entity)->Initialize();
-  auto controller = EntityBindingsUtility::CreateController<ModifiersController>(*loadedHero);
-  controller->Initialize();
-  controller->OnAfterLoaded();
-
   const auto loadedAge = loadedHero->Get<AgeStat>();
   EXPECT_EQ(loadedAge->Current(), 25);
   EXPECT_EQ(loadedHero->Get<HappinessStat>()->Current(), 2.0f);
@@ -238,6 +266,23 @@ TEST_F(ModifiersControllerTest, SaveAndLoadKeepTheCurrentValuesAndTheModifiersIn
   // A rebuild after the load gives what the same rebuild gave before.
   loadedAge->SetBase(11);
   EXPECT_EQ(loadedAge->Current(), 27);
+}
+
+// A saved set may name an entity that is no modifier (a damaged or edited save): the load goes on
+// without it and says so, and the real modifiers still rebuild the stat.
+TEST_F(ModifiersControllerTest, ALoadedEntryThatIsNoModifierIsLoggedAndSkipped) {
+  auto stat = Stat<AgeStat>(10);
+  Add(TypeAlias::AgeStat, Rule::Multiply, 2);
+  const EntityPtr stranger = AddedEntity(TypeAlias::SessionController);
+  EntityReferenceUtility::GetMultiRefs(*hero, TypeAlias::StatModifier)->Add(stranger->Id());
+  platform::LogCapture log;
+
+  const auto controller = SaveAndLoad();
+  ASSERT_EQ(controller->AllModifiers().Count(), 1u);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("recorded as a modifier is none"), std::string::npos) << log.Errors()[0];
+  hero->Get<AgeStat>()->SetBase(11);
+  EXPECT_EQ(hero->Get<AgeStat>()->Current(), 22);
 }
 
 TEST_F(ModifiersControllerTest, TimerModifiersChangeTheSpeedOfTheNamedTimerOnly) {
