@@ -36,6 +36,13 @@ void BoostController::PrimeInitialization() {
   boostLogicController = logics && !logics->empty() ? logics->front() : nullptr;
 }
 
+void BoostController::OnAfterLoaded() {
+  MainController::OnAfterLoaded();
+  // The recorded controller was made again by this initialization.
+  expirationController =
+      GetBoostStatus() == BoostStatus::Active ? e->GetOrInit<ExpirationController>() : e->GetExisting<ExpirationController>();
+}
+
 void BoostController::DisableSendMessages() {
   SetBoostStatus(BoostStatus::Destroyed);
   MainController::DisableSendMessages();

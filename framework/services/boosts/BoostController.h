@@ -56,6 +56,8 @@ class BoostController final : public MainController, public IPurchasableItem, pu
 
  protected:
   void PrimeInitialization() override;
+  // A loaded active boost binds its expiration controller as Activate does, so its expiry answers again.
+  void OnAfterLoaded() override;
   void DisableSendMessages() override;
 
  private:

@@ -117,6 +117,44 @@ TEST_F(BoostsTest, ABoughtBoostIsActiveInTheGameAndItsShowcaseCopyStays) {
   EXPECT_TRUE(!showcase || showcase->boostStatus == BoostStatus::None) << "the showcase copy is never activated";
 }
 
+// A saved active boost answers its expiry after a load: it runs on and ends the boost, and cancelling
+// or starting it by hand works as before the save.
+TEST_F(BoostsTest, ALoadedActiveBoostKeepsItsExpiry) {
+  int guid = 0;
+  {
+    const auto boost = NewBoost();
+    boost->Activate();
+    guid = boost->GetEntity()->Guid();
+  }
+  timeSystem->RunTime();
+  Tick(1);
+  const testsupport::Bytes saved = testsupport::RecordBytes(*game);
+  // The old game ends with its bindings, and its expiry with them.
+  const auto load = [&] {
+    game = testsupport::ReadRecord<Dimension>(saved);
+    const EntityPtr entity = game->GetEntityById(guid);
+    const auto loaded = entity ? ControllerCast<BoostController>(EntityBindingsUtility::MainController(*entity)) : nullptr;
+    if (loaded) loaded->Initialize();
+    return loaded;
+  };
+
+  const auto running = load();
+  ASSERT_NE(running, nullptr);
+  EXPECT_EQ(running->GetBoostStatus(), BoostStatus::Active);
+  EXPECT_EQ(running->TimeTillExpired(), TimeSpan::FromSeconds(2));
+  EXPECT_EQ(CountingBoostLogic::started, 1) << "a load does not apply the boost again";
+  EXPECT_NO_THROW(running->StartExpirationManually());
+  Tick(1, 2);
+  EXPECT_EQ(game->GetEntityById(guid), nullptr) << "the loaded expiry still ends the boost";
+
+  const auto cancelled = load();
+  ASSERT_NE(cancelled, nullptr);
+  EXPECT_NO_THROW(cancelled->CancelExpiration());
+  EXPECT_EQ(cancelled->TimeTillExpired(), TimeSpan::MaxValue());
+  Tick(1, 5);
+  EXPECT_NE(game->GetEntityById(guid), nullptr);
+}
+
 TEST_F(BoostsTest, BoostStatusIsOneInt32) {
   BoostStatusComponent status;
   status.boostStatus = BoostStatus::Destroyed;
