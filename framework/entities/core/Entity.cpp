@@ -6,6 +6,7 @@
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/DimensionNameText.h"
 #include "framework/entities/core/LockComponent.h"
+#include "framework/entities/core/MissingMainUiItemException.h"
 #include "framework/entities/core/TypeComponent.h"
 #include "framework/foundation/serialization/BinaryReader.h"
 #include "framework/foundation/serialization/BinarySerializationExtensions.h"
@@ -114,7 +115,7 @@ void Entity::Disable() {
 std::shared_ptr<Entity> Entity::Clone() const { return BinarySerializerRuntime::CreateBinaryCloneOf(*this); }
 
 void Entity::GetMainUiItem() const {
-  throw platform::ArgumentException(fmt::format("Нет главного Ui элемента для {}", core::ToString(Type())));
+  throw MissingMainUiItemException(fmt::format("Нет главного Ui элемента для {}", core::ToString(Type())));
 }
 
 void Entity::SaveBinary(BinaryWriter& writer, SerializationContext* context) const {

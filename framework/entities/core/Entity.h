@@ -147,7 +147,8 @@ class Entity final : public IBinarySerializable, public IEntityCreator, public s
   std::shared_ptr<Entity> ExactClone() const { return Clone(); }
   std::shared_ptr<Entity> CreateEntity() const override { return Clone(); }
   const ComponentsStructure& Components() const { return componentStructure; }
-  // The system keeps no main UI item for entities: always raises ArgumentException.
+  // The system keeps no main UI item for entities: always raises MissingMainUiItemException, an
+  // ArgumentException.
   [[noreturn]] void GetMainUiItem() const;
 
   TypeAlias GetTypeAlias() const override { return Alias; }

@@ -83,6 +83,26 @@ void EntityPick::SaveBinary(BinaryWriter& writer, SerializationContext* context)
   }
 }
 
+void EntityPick::VisitJsonFields(platform::JsonFieldVisitor& visitor) {
+  visitor.Field("pickType", pickType);
+  visitor.Field("refContext", refContext);
+  std::string specificText = specific.value_or("");
+  visitor.Field("specific", specificText);
+  const std::string heldStrategy = strategy ? strategy->Name() : "";
+  std::string strategyName = heldStrategy;
+  visitor.Field("strategy", strategyName);
+  if (!visitor.IsReading()) return;
+  if (!IsKnown(pickType)) {
+    platform::Log::Error(fmt::format("pickType: {} is no pick type in {}; nothing will be picked", static_cast<std::int32_t>(pickType),
+                                     visitor.Origin()));
+    pickType = PickType::None;
+  }
+  specific = specificText.empty() ? std::nullopt : std::optional<std::string>(specificText);
+  if (strategyName == heldStrategy) return;
+  strategy = strategyName.empty() ? nullptr : EntityPickStrategyLookup::Find(strategyName);
+  if (!strategy && !strategyName.empty()) platform::Log::Error("[" + strategyName + " – стратегия поиска не добавлена в базу ассетов]");
+}
+
 void EntityPick::LoadBinary(BinaryReader& reader, SerializationContext* context) {
   const auto type = static_cast<PickType>(reader.ReadInt32());
   if (!IsKnown(type)) ThrowUnknownType(type);

@@ -9,14 +9,16 @@
 #include "framework/entities/references/EntityPickStrategy.h"
 #include "framework/entities/references/PickType.h"
 #include "framework/foundation/serialization/IBinarySerializable.h"
+#include "platform/core/JsonFields.h"
 
 namespace core {
 
 class Entity;
 
 // A saved recipe for picking an entity relative to a context entity: the context itself, one of its
-// references, a fixed id or a designer strategy.
-class EntityPick final : public IBinarySerializable {
+// references, a fixed id or a designer strategy. Designer data writes "pickType" and "refContext" as
+// numbers, "specific", and "strategy" as the asset id of the strategy; a fixed id is no designer datum.
+class EntityPick final : public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::EntityPick;
 
@@ -42,6 +44,10 @@ class EntityPick final : public IBinarySerializable {
   std::optional<std::string> specific;
   EntityId entityId;
   std::shared_ptr<EntityPickStrategy> strategy;
+
+ protected:
+  // A strategy is found by its asset id when read, as a loaded one is.
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override;
 };
 
 }  // namespace core

@@ -15,6 +15,7 @@ void SignalEntry::VisitJsonFields(platform::JsonFieldVisitor& visitor) {
   visitor.Field("context", context);
   visitor.Field("status", status);
   visitor.Field("handlingType", handlingType);
+  visitor.Field("entityPick", entityPick);
   visitor.Field("visualEffect", visualEffect);
   visitor.Field("uiNotification", uiNotification);
   visitor.Field("customSignalHandler", customSignalHandler);

@@ -1,11 +1,11 @@
 #include "framework/services/signals/SignalsHandlerController.h"
 
 #include <algorithm>
-#include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "framework/entities/core/Entity.h"
+#include "framework/entities/core/MissingMainUiItemException.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/signals/CustomSignalHandler.h"
 #include "framework/services/signals/EffectBehaviour.h"
@@ -38,6 +38,9 @@ void SignalsHandlerController::HandleSignal(const Signal& signal) {
 }
 
 void SignalsHandlerController::CarryOut(const SignalEntry& row, const Signal& signal) {
+  // Designer data this system cannot carry out (the not-implemented rows and picks, an effect or a
+  // redirection that needs the main UI item no entity has, an unknown type) is logged and the sender
+  // goes on; any other error is a programming error and is not hidden.
   try {
     switch (row.handlingType) {
       case SignalHandlingType::VisualEffect: ShowVisualEffect(row, signal); return;
@@ -48,15 +51,19 @@ void SignalsHandlerController::CarryOut(const SignalEntry& row, const Signal& si
       case SignalHandlingType::Debug: platform::Log::Info(fmt::format("Пришел сигнал [{}]", signal.ToString())); return;
       case SignalHandlingType::None: break;
     }
-    throw platform::ArgumentOutOfRangeException(
-        fmt::format("Specified argument was out of the range of valid values. (Parameter 'handlingType') Actual value was {}.",
-                    static_cast<std::int32_t>(row.handlingType)));
-  } catch (const std::logic_error& error) {
-    // Designer data this system cannot carry out (the not-implemented rows, an effect without a place,
-    // an unknown type): logged, and the sender goes on.
-    platform::Log::Error(fmt::format("{}: row {} skipped for {}: {}", ToString(), static_cast<std::int32_t>(row.handlingType),
-                                     signal.ToString(), error.what()));
+    LogSkipped(row, signal,
+               fmt::format("Specified argument was out of the range of valid values. (Parameter 'handlingType') Actual value was {}.",
+                           static_cast<std::int32_t>(row.handlingType)));
+  } catch (const platform::NotImplementedException& refusal) {
+    LogSkipped(row, signal, refusal.what());
+  } catch (const MissingMainUiItemException& refusal) {
+    LogSkipped(row, signal, refusal.what());
   }
+}
+
+void SignalsHandlerController::LogSkipped(const SignalEntry& row, const Signal& signal, std::string_view reason) const {
+  platform::Log::Error(fmt::format("{}: row {} skipped for {}: {}", ToString(), static_cast<std::int32_t>(row.handlingType),
+                                   signal.ToString(), reason));
 }
 
 void SignalsHandlerController::ShowPanelMessage(const SignalEntry&, const Signal&) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "framework/entities/controllers/DisablePriority.h"
@@ -51,6 +52,7 @@ class SignalsHandlerController final : public EntityController {
 
  private:
   void CarryOut(const SignalEntry& row, const Signal& signal);
+  void LogSkipped(const SignalEntry& row, const Signal& signal, std::string_view reason) const;
   const SignalsEffectsComponent* Effects();
 
   std::shared_ptr<SignalsEffectsComponent> signalsEffectsComponent;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/references/EntityReferenceUtility.h"
@@ -13,6 +14,7 @@
 #include "framework/services/signals/SignalsEffectsComponentBuilder.h"
 #include "framework/services/signals/SignalsHandlerController.h"
 #include "framework/services/stats/IntValueComponent.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/LogCapture.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "tests/framework/services/stats/StatWorld.h"
@@ -35,6 +37,14 @@ class RecordingHandler final : public CustomSignalHandler {
   std::string name;
   Log& log;
   bool takes;
+};
+
+// A handler with a programming error.
+class FailingHandler final : public CustomSignalHandler {
+ public:
+  bool CanHandleSignal(const Signal&) override { return true; }
+  void HandleSignal(SignalsHandlerController&, const Signal&) override { throw platform::InvalidOperationException("handler bug"); }
+  void Stop() override {}
 };
 
 // Counts its effect's updates.
@@ -137,6 +147,14 @@ TEST_F(SignalsTest, RowsThisSystemCannotCarryOutAreLoggedAndSkipped) {
                platform::NotImplementedException);
 }
 
+// Only the refusals of designer data are skipped: an error of a handler's own code reaches the sender.
+TEST_F(SignalsTest, AHandlersProgrammingErrorIsNotHidden) {
+  const EntityPtr entity =
+      Reacting("Failing", {Row(SignalContext::Start, SignalStatus::Any, SignalHandlingType::Custom, std::make_shared<FailingHandler>())});
+  EXPECT_THROW(Signal::SendToInvoker(SignalContext::Start, entity, SignalStatus::Start), platform::InvalidOperationException);
+  EXPECT_TRUE(capture.Errors().empty());
+}
+
 TEST_F(SignalsTest, RedirectionGoesToThePickedEntityButNeverBackToItself) {
   const auto heard = Recorder("other");
   const EntityPtr other = Reacting("Other", {Row(SignalContext::Success, SignalStatus::Any, SignalHandlingType::Custom, heard)});
@@ -150,6 +168,34 @@ TEST_F(SignalsTest, RedirectionGoesToThePickedEntityButNeverBackToItself) {
 
   Signal::SendToInvoker(SignalContext::Success, entity, SignalStatus::Start);
   EXPECT_EQ(log, (Log{"other:Success/Start"}));
+}
+
+// The pick is designer data like the rest of the row: a row read from JSON redirects to its target.
+TEST_F(SignalsTest, ARowReadFromDesignerDataPicksItsEntity) {
+  const auto heard = Recorder("other");
+  const EntityPtr other = Reacting("Other", {Row(SignalContext::Success, SignalStatus::Any, SignalHandlingType::Custom, heard)});
+  SignalEntry toOther;
+  toOther.ReadDesignerFields(nlohmann::json::parse(R"({"context": 4, "status": 7, "handlingType": 40,
+                                                       "entityPick": {"pickType": 2, "refContext": 1015}})"),
+                             "Redirecting.json");
+  EXPECT_TRUE(capture.Errors().empty()) << capture.Errors().front();
+  EXPECT_EQ(toOther.entityPick.pickType, PickType::Reference);
+  EXPECT_EQ(toOther.entityPick.refContext, TypeAlias::Target);
+  const EntityPtr entity = Reacting("Redirecting", {toOther});
+  EntityReferenceUtility::AddRef(*entity, other, TypeAlias::Target);
+  Signal::SendToInvoker(SignalContext::Success, entity, SignalStatus::Start);
+  EXPECT_EQ(log, (Log{"other:Success/Start"}));
+
+  nlohmann::json written;
+  toOther.WriteJsonFields(written);
+  EXPECT_EQ(written["entityPick"]["pickType"], 2);
+  EXPECT_EQ(written["entityPick"]["refContext"], 1015);
+
+  SignalEntry unknown;
+  unknown.ReadDesignerFields(nlohmann::json::parse(R"({"entityPick": {"pickType": 9}})"), "Broken.json");
+  EXPECT_EQ(unknown.entityPick.pickType, PickType::None);
+  ASSERT_EQ(capture.Errors().size(), 1u);
+  EXPECT_NE(capture.Errors()[0].find("Broken.json"), std::string::npos) << capture.Errors()[0];
 }
 
 TEST_F(SignalsTest, SignalDataCarriesTheSendersComponentsAndReferences) {
