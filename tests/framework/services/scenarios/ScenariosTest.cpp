@@ -160,6 +160,21 @@ TEST_F(ScenariosTest, TheRealTimeWaitGoesOnWhileGameTimeIsPausedAndTheGameTimeTr
   EXPECT_EQ(fired, 1);
 }
 
+// Outside a running game the timed trigger cannot wait; it says so instead of staying silent.
+TEST_F(ScenariosTest, TheGameTimeTriggerWithoutATimeSystemLogsThatItNeverFires) {
+  StartDatabase({});
+  TimeSystemLookup::SetSource(nullptr);
+  const auto trigger = Read<ScenarioTrigger>(WaitFor(2));
+  int fired = 0;
+  trigger->AddOnTrigger([&fired] { ++fired; });
+  trigger->Enable(nullptr);
+  Seconds(3);
+  EXPECT_EQ(fired, 0);
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors()[0].find("never fires"), std::string::npos) << log.Errors()[0];
+  EXPECT_NO_THROW(trigger->Cancel());
+}
+
 TEST_F(ScenariosTest, ATriggerAmongTheStepsWaitsAndAnInterruptionCancelsIt) {
   StartDatabase({});
   const auto waiting = SequenceSSM::CreateAndRun({Read(WaitFor(1))});
