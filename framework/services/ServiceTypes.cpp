@@ -62,6 +62,7 @@ void RegisterFrameworkAssetTypes(platform::AssetTypes& types) {
   types.AddJsonDataAsset<AnimationStatesConfig>();
   types.AddJsonDataAsset<GameAssetsDatabaseDataAsset>();
   types.AddJsonDataAsset<AssetLabels>();
+  RegisterCameraAssetTypes(types);
   RegisterLocalizationAssetTypes(types);
   types.Add(platform::TypeNameOf<EntityBuilder>(), [](const platform::AssetSource& source) -> std::shared_ptr<platform::EngineObject> {
     auto blueprint = std::make_shared<EntityBuilder>();

@@ -7,6 +7,7 @@
 #include "framework/services/camera/CameraTarget.h"
 #include "framework/services/camera/CameraZoomController.h"
 #include "framework/services/camera/MathUtil.h"
+#include "framework/services/camera/UiActionViewCamera.h"
 #include "platform/engine/Engine.h"
 #include "platform/tweens/Tweens.h"
 
@@ -29,13 +30,18 @@ void CameraController::Initialize() {
   zoomController = object ? object->GetComponent<CameraZoomController>() : nullptr;
   // Targets of the first scene may have started before the controller existed.
   cameraTargets.clear();
-  if (platform::Engine::Exists())
-    for (const auto& target : platform::Engine::Current().Scenes().FindObjectsOfType<CameraTarget>()) cameraTargets.emplace_back(target);
+  uiActionViewCamera.Reset();
+  if (!platform::Engine::Exists()) return;
+  for (const auto& target : platform::Engine::Current().Scenes().FindObjectsOfType<CameraTarget>()) cameraTargets.emplace_back(target);
+  const auto secondary = platform::Engine::Current().Scenes().FindObjectsOfType<UiActionViewCamera>();
+  if (!secondary.empty()) uiActionViewCamera = secondary.front();
 }
 
 std::shared_ptr<CameraMovementController> CameraController::MovementController() const { return movementController.Get(); }
 
 std::shared_ptr<CameraZoomController> CameraController::ZoomController() const { return zoomController.Get(); }
+
+std::shared_ptr<UiActionViewCamera> CameraController::GetUiActionViewCamera() const { return uiActionViewCamera.Get(); }
 
 void CameraController::Activate() {
   if (const auto movement = movementController.Get()) movement->Activate();

@@ -15,13 +15,15 @@ namespace core {
 class CameraMovementController;
 class CameraTarget;
 class CameraZoomController;
+class UiActionViewCamera;
 
 // The application's world camera: the scene's main camera with its movement and zoom components,
 // the tweens that move and zoom it, and the register of camera targets. Made, initialized and
 // activated once by the start-up and kept for the whole run.
 class CameraController {
  public:
-  // Takes the main camera and its two components, and the camera targets already running.
+  // Takes the main camera and its two components, the scene's first secondary camera, and the camera
+  // targets already running.
   void Initialize();
   // Starts panning and zooming.
   void Activate();
@@ -51,6 +53,8 @@ class CameraController {
   std::shared_ptr<platform::Camera> GetCamera() const { return camera.Get(); }
   std::shared_ptr<CameraMovementController> MovementController() const;
   std::shared_ptr<CameraZoomController> ZoomController() const;
+  // The secondary camera found in the scene; nothing when there is none.
+  std::shared_ptr<UiActionViewCamera> GetUiActionViewCamera() const;
 
  private:
   void MoveTo(platform::Vector3 point, float duration);
@@ -58,6 +62,7 @@ class CameraController {
   platform::ObjectHandle<platform::Camera> camera;
   platform::ObjectHandle<CameraMovementController> movementController;
   platform::ObjectHandle<CameraZoomController> zoomController;
+  platform::ObjectHandle<UiActionViewCamera> uiActionViewCamera;
   std::vector<platform::ObjectHandle<CameraTarget>> cameraTargets;
   std::shared_ptr<platform::Tween> focusTween;
   std::shared_ptr<platform::Tween> zoomTween;

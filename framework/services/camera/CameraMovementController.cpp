@@ -11,7 +11,6 @@
 #include "platform/engine/math/VectorJson.h"
 #include "platform/tweens/Tweens.h"
 #include "platform/ui/EnumNames.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/gestures/TouchGestures.h"
 
 namespace core {
@@ -22,11 +21,6 @@ using Axis = CameraMovementController::enumAxis;
 
 constexpr std::array<platform::EnumName<Axis>, 3> AxisNames{
     {{Axis::BOTH, "BOTH"}, {Axis::HORIZONTAL, "HORIZONTAL"}, {Axis::VERTICAL, "VERTICAL"}}};
-
-platform::Vector2 ScreenCentre() {
-  // Whole pixels, as the screen's own halves.
-  return {static_cast<float>(platform::Screen::Width() / 2), static_cast<float>(platform::Screen::Height() / 2)};
-}
 
 }  // namespace
 
@@ -189,16 +183,11 @@ void CameraMovementController::FocusOnWorldPointAnimated(platform::Vector3 point
 }
 
 platform::Vector3 CameraMovementController::CalculateCameraPositionToFocusOnPoint(const platform::Camera& camera, platform::Vector3 point) const {
-  const platform::Vector3 focused = CalculateFocusedPoint(camera);
-  const auto object = camera.GetSceneObject();
-  const platform::Vector3 position = object ? object->GetTransform().Position() : platform::Vector3::Zero();
-  return {point.x - focused.x + position.x, position.y, point.z - focused.z + position.z};
+  return MathUtil::CalculateCameraPositionToFocusOnPoint(camera, point, plane);
 }
 
 platform::Vector3 CameraMovementController::CalculateFocusedPoint(const platform::Camera& camera) const {
-  const platform::Ray ray = camera.ViewportPointToRay({0.5f, 0.5f});
-  const auto enter = plane.Raycast(ray);
-  return enter ? ray.GetPoint(*enter) : platform::Vector3::Zero();
+  return MathUtil::CalculateFocusedPoint(camera, plane);
 }
 
 void CameraMovementController::SetBounds(const std::shared_ptr<platform::SceneObject>& leftBottom,
@@ -219,7 +208,7 @@ void CameraMovementController::LockOnElement(const std::shared_ptr<platform::Sce
 
 platform::Vector3 CameraMovementController::PointInPlane() const {
   const auto camera = currentCamera.Get();
-  return camera ? MathUtil::GetPointInPlane(*camera, ScreenCentre(), plane) : platform::Vector3::Zero();
+  return camera ? MathUtil::GetPointInPlane(*camera, MathUtil::ScreenCentre(), plane) : platform::Vector3::Zero();
 }
 
 bool CameraMovementController::IsPointerOverUiObject(platform::Vector2 screenPosition) {

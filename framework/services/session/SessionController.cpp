@@ -19,6 +19,7 @@ void SessionController::SetEntity(const EntityPtr& entity) {
   MainController::SetEntity(entity);
   sessionStateComponent = entity->GetOrAdd<SessionStateComponent>();
   lockComponent = entity->GetOrAdd<LockComponent>();
+  gameplaySettings = entity->GetComponent(TypeAlias::GameplaySettings);
 }
 
 void SessionController::Initialize() {

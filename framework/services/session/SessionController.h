@@ -11,6 +11,7 @@
 
 namespace core {
 
+class Component;
 class LockComponent;
 class SessionStateComponent;
 
@@ -39,6 +40,9 @@ class SessionController final : public MainController {
   // Publishes the component's change when the value differs.
   void SetSessionState(SessionState sessionState);
   TimeSpan TotalTimePlayed() const;
+  // The game's gameplay settings, from the session's blueprint; the game reads its age windows
+  // through them. Nothing when the blueprint has none.
+  const std::shared_ptr<Component>& GameplaySettings() const { return gameplaySettings; }
   // The component's changes that hold the state; with notifyCurrent first the current one when it does.
   platform::Observable<Changed<SessionStateComponent>> OnSessionState(SessionState sessionState, bool notifyCurrent);
 
@@ -51,6 +55,7 @@ class SessionController final : public MainController {
   void CreateCompanions(bool onlyTemporary);
 
   std::shared_ptr<SessionStateComponent> sessionStateComponent;
+  std::shared_ptr<Component> gameplaySettings;
   std::shared_ptr<LockComponent> lockComponent;
 };
 

@@ -12,7 +12,6 @@ namespace core {
 class TimeSystemSettings final : public Component, public IBinarySerializable, public platform::JsonFields {
  public:
   static constexpr TypeAlias Alias = TypeAlias::TimeSystemSettings;
-  static constexpr bool JsonComponent = true;
   static constexpr std::string_view Category = ComponentCategory::Time;
   static constexpr float Min = 0;
   static constexpr float Max = 11200;

@@ -3,8 +3,13 @@
 #include <limits>
 #include <utility>
 
+#include <fmt/format.h>
+
+#include "framework/entities/core/EntityArgs.h"
 #include "framework/foundation/serialization/BinarySerializationExtensions.h"
 #include "framework/services/time/TimerClock.h"
+#include "platform/core/Log.h"
+#include "platform/core/TypeName.h"
 
 namespace core {
 
@@ -76,7 +81,17 @@ void Timer::Run() {
   UpdateAlarmTimer();
 }
 
+void Timer::OnSerializingMethod(SerializationContext*) const {
+  if (alarmTimeCallback.IsNull() || alarmTimeCallback.Reference()) return;
+  const auto entityArgs = std::dynamic_pointer_cast<EntityArgs>(eventArgs);
+  platform::Log::Error("Невозможно сериализовать таймер [" + timerName + "] на " +
+                       fmt::format("{0}, цель {1}, ", entityArgs ? entityArgs->target.ToString() : std::string(),
+                                   platform::TypeName(alarmTimeCallback.Callable().target_type())) +
+                       "сейчас вылетит эксепшен");
+}
+
 void Timer::SaveBinary(BinaryWriter& writer, SerializationContext* context) const {
+  OnSerializingMethod(context);
   writer.WriteString(timerName);
   writer.WriteByte(static_cast<std::uint8_t>(timerState));
   Write(writer, startTime);

@@ -66,7 +66,12 @@ class Timer final : public IBinarySerializable, public IStatOf<float> {
   void Pause();
   void Run();
 
+  // The step before the timer is written: an alarm that is no registered static method (a bound
+  // callable, which has a target) cannot be saved and is logged with the timer's name and entity.
+  void OnSerializingMethod(SerializationContext* context) const;
+
   TypeAlias GetTypeAlias() const override { return Alias; }
+  // Runs OnSerializingMethod first.
   void SaveBinary(BinaryWriter& writer, SerializationContext* context) const override;
   void LoadBinary(BinaryReader& reader, SerializationContext* context) override;
 

@@ -10,6 +10,10 @@ class WaitForFramesState final : public InterruptibleState {
  public:
   explicit WaitForFramesState(int framesCount) : framesCount(framesCount) {}
 
+  int FramesCount() const { return framesCount; }
+  // Kept for the record's shape; the delay counts the frames, so it stays 0.
+  int FramesPassed() const { return framesPassed; }
+
  protected:
   void PerformState(const StackStateMachinePtr& stateMachine) override;
   void InterruptAndComplete(const StackStateMachinePtr& stateMachine) override;
@@ -18,6 +22,7 @@ class WaitForFramesState final : public InterruptibleState {
 
  private:
   int framesCount;
+  int framesPassed = 0;
   bool interrupted = false;
 };
 

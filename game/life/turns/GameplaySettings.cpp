@@ -12,8 +12,7 @@ namespace project {
 
 std::shared_ptr<const GameplaySettings> GameplaySettings::Current() {
   const auto session = core::RunningSession::Controller();
-  if (!session || !session->GetEntity()) return nullptr;
-  return session->GetEntity()->GetShared<GameplaySettings>();
+  return session ? std::dynamic_pointer_cast<const GameplaySettings>(session->GameplaySettings()) : nullptr;
 }
 
 std::optional<std::int32_t> GameplaySettings::HeroAge() {

@@ -8,6 +8,7 @@ namespace core::testing {
 namespace {
 
 // The markers of the framework's components as the blueprint editor and the component base read them.
+// Only the type component and a test component are JSON components.
 TEST(FrameworkComponentMarkersTest, EachComponentCarriesItsMarkers) {
   struct Row {
     TypeAlias alias;
@@ -27,6 +28,7 @@ TEST(FrameworkComponentMarkersTest, EachComponentCarriesItsMarkers) {
       {TypeAlias::LockComponent, "", false, false, TypeAlias::None},
       {TypeAlias::PictureComponent, "General", true, false, TypeAlias::None},
       {TypeAlias::TemplateComponent, "General", true, false, TypeAlias::None},
+      {TypeAlias::TimeSystemSettings, "Time", false, false, TypeAlias::None},
       {TypeAlias::TestComponent, "Test", false, false, TypeAlias::None},
       {TypeAlias::AnotherTestComponent, "Test", false, true, TypeAlias::ModifiersController},
   };

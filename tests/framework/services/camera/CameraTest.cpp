@@ -2,6 +2,10 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "framework/entities/core/Entity.h"
 #include "framework/entities/core/InterruptionComponent.h"
@@ -9,9 +13,11 @@
 #include "framework/services/camera/CameraControllerLookup.h"
 #include "framework/services/camera/CameraMovementController.h"
 #include "framework/services/camera/CameraTarget.h"
+#include "framework/services/camera/CameraTargetsTags.h"
 #include "framework/services/camera/CameraZoomController.h"
 #include "framework/services/camera/FocusCameraOnSceneObjectState.h"
 #include "framework/services/camera/ICameraFocus.h"
+#include "framework/services/camera/UiActionViewCamera.h"
 #include "framework/services/statemachine/ActionState.h"
 #include "framework/services/statemachine/SequenceSSM.h"
 #include "platform/core/LogCapture.h"
@@ -197,6 +203,45 @@ TEST_F(CameraTest, TargetsAreFoundByTagWhileTheyLive) {
   EXPECT_EQ(controller->GetCameraTarget("Home")->GetSceneObject(), home);
   home->Destroy();
   EXPECT_EQ(controller->GetCameraTarget("Home"), nullptr);
+}
+
+// The secondary camera: found by the controller, it keeps 50 units from the ground point it shows,
+// switches on centred on the point it is given, and off again.
+TEST_F(CameraTest, TheActionViewCameraShowsAPointCloselyAndSwitchesOff) {
+  EXPECT_EQ(controller->GetUiActionViewCamera(), nullptr);
+  const auto object = platform::SceneObject::Create("ActionView");
+  object->GetTransform().SetPosition({0, 30, 0});
+  object->GetTransform().SetRotation(platform::Quaternion::Euler(90, 0, 0));
+  const auto ownCamera = object->AddComponent<platform::Camera>();
+  ownCamera->SetEnabled(false);
+  const auto view = object->AddComponent<UiActionViewCamera>();
+  Frames(1);
+  ExpectNear(object->GetTransform().Position(), {0, 50, 0}, "at its distance once started");
+  EXPECT_EQ(platform::Camera::Main(), camera) << "the switched-off view does not take the world's place";
+  controller->Initialize();
+  ASSERT_EQ(controller->GetUiActionViewCamera(), view);
+
+  view->Activate({3, 0, 4}, 7);
+  EXPECT_TRUE(ownCamera->Enabled());
+  EXPECT_FLOAT_EQ(ownCamera->orthographicSize, 7);
+  ExpectNear(object->GetTransform().Position(), {3, 50, 4});
+  view->Activate({0, 0, 0}, 0);
+  EXPECT_FLOAT_EQ(ownCamera->orthographicSize, 7) << "a size of 0 keeps the camera's";
+  ExpectNear(view->SetCameraPosition({10, 20, -10}), {10, 50, -10});
+  view->Lock();
+  EXPECT_TRUE(view->IsLocked());
+  view->Unlock();
+  view->Deactivate();
+  EXPECT_FALSE(ownCamera->Enabled());
+  ExpectNear(Position(), {0, 20, 0}, "the world camera never moved");
+}
+
+TEST(CameraTargetsTagsTest, OrderSortsTheTagsTheSelectorOffers) {
+  CameraTargetsTags tags;
+  tags.ReadDesignerFields(nlohmann::json::parse(R"({"tags": ["School", "Home", "Bank"]})"), "CameraTargetsTags.json");
+  tags.Order();
+  ISelectorValuesSource& selector = tags;
+  EXPECT_EQ(selector.GetValues(), (std::vector<std::string>{"Bank", "Home", "School"}));
 }
 
 class FocusTest : public CameraTest {

@@ -7,6 +7,7 @@
 #include "framework/foundation/serialization/StaticMethodTable.h"
 #include "framework/services/time/TimerClock.h"
 #include "framework/services/time/TimersComponent.h"
+#include "platform/core/LogCapture.h"
 #include "tests/framework/services/stats/StatTestTypes.h"
 #include "tests/framework/services/stats/StatWorld.h"
 #include "tests/support/RecordBytes.h"
@@ -139,7 +140,16 @@ TEST_F(TimerTest, EventDataAndABoundCallbackSurviveAsFarAsTheyCan) {
   const auto hero = AddedEntity(TypeAlias::Hero);
   auto timer = std::make_shared<Timer>("T", now, now.AddTicks(Second), TimerAlarm::Bound([](Timer&, const std::shared_ptr<ITypeAlias>&) {}),
                                        true, std::make_shared<EntityArgs>(*hero));
+  platform::LogCapture log;
   const auto read = ReadRecord<Timer>(RecordBytes(*timer));
+  // The step before writing names the timer and its entity, so a lost alarm can be traced.
+  ASSERT_FALSE(log.Errors().empty());
+  EXPECT_EQ(log.Errors()[0].rfind("Невозможно сериализовать таймер [T] на " + hero->ToString() + ", цель ", 0), 0u) << log.Errors()[0];
+  EXPECT_NE(log.Errors()[0].find("сейчас вылетит эксепшен"), std::string::npos);
+  log.Clear();
+  timer->OnSerializingMethod(nullptr);
+  Timer(std::string("Static"), now, now.AddTicks(Second), TimerAlarm{}, true, nullptr).OnSerializingMethod(nullptr);
+  EXPECT_EQ(log.Errors().size(), 1u) << "only the bound alarm is reported";
   const auto args = std::dynamic_pointer_cast<EntityArgs>(read->EventArgs());
   ASSERT_NE(args, nullptr);
   EXPECT_EQ(args->target, hero->Id());

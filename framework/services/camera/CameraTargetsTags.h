@@ -1,0 +1,26 @@
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "framework/foundation/utilities/ISelectorValuesSource.h"
+#include "platform/core/JsonFields.h"
+#include "platform/engine/assets/DataAsset.h"
+
+namespace core {
+
+// The tags designers give camera targets, kept in one list so that focus steps and targets agree on
+// them. Designer field: "tags".
+class CameraTargetsTags final : public platform::DataAsset, public platform::JsonFields, public ISelectorValuesSource {
+ public:
+  std::vector<std::string> tags;
+
+  void Order() { std::sort(tags.begin(), tags.end()); }
+  const std::vector<std::string>& GetValues() override { return tags; }
+
+ protected:
+  void VisitJsonFields(platform::JsonFieldVisitor& visitor) override { visitor.Field("tags", tags); }
+};
+
+}  // namespace core
