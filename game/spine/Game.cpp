@@ -12,6 +12,7 @@
 #include "framework/services/time/TimeSystem.h"
 #include "framework/services/time/TimeSystemLookup.h"
 #include "framework/ui/effects/EffectsManager.h"
+#include "game/events/analytics/HeroAnalyticsSources.h"
 #include "game/events/jobs/JobsManager.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
@@ -110,6 +111,8 @@ void InstallWorlds() {
   });
   // The game's gameplay settings and a dead hero's end are read off the running session.
   core::RunningSession::SetControllerSource([] { return State().sessionController.lock(); });
+  // The reports read the game's hero once it exists: its status, age group and gender.
+  HeroAnalyticsSources::Install();
 }
 
 void WithdrawWorlds() {
@@ -120,6 +123,7 @@ void WithdrawWorlds() {
   core::TimeSystemLookup::SetSource(nullptr);
   SessionPlayTime::SetSource(nullptr);
   core::RunningSession::SetControllerSource(nullptr);
+  HeroAnalyticsSources::Uninstall();
 }
 
 }  // namespace

@@ -14,6 +14,8 @@
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "game/life/pets/PetsController.h"
 #include "game/life/ITurnBased.h"
+#include "game/life/analytics/HeroStatusEvent.h"
+#include "game/life/creatures/HealthStat.h"
 #include "game/life/creatures/HouseholdIdsComponent.h"
 #include "game/life/creatures/IAppliedBuffs.h"
 #include "game/life/creatures/KarmaStat.h"
@@ -162,6 +164,9 @@ bool Hero::IsAdultered(const core::Entity& entity) const { return sexComponent->
 std::vector<core::EntityPtr> Hero::SexPartners() const { return sexComponent->Partners(); }
 
 void Hero::Die() {
+  // Once per life: a loaded dead hero dies again for its screens, not for its report.
+  const bool alreadyDead = GetHealthStat() && GetHealthStat()->IsDead();
+  if (!alreadyDead) HeroStatusEvent(HeroStatusEventContext::Death).AutoLog();
   Character::Die();
   platform::Log::Info("Game over.");
 }

@@ -6,6 +6,7 @@
 #include "framework/entities/messages/EcsDisposableExtensions.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
 #include "game/life/ITurnBased.h"
+#include "game/life/analytics/HeroStatusEvent.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
 #include "game/life/turns/GameplaySettings.h"
 #include "game/life/turns/IGameEventsQueue.h"
@@ -111,7 +112,7 @@ void TurnsManager::StartTurn() {
   for (const TurnDuty duty : TurnDuties::StartOfTurnOrder()) {
     switch (duty) {
       case TurnDuty::HeroStatus:
-        // The hero's yearly status report needs the jobs, households and skills it describes.
+        HeroStatusEvent(HeroStatusEventContext::NewYearStart).AutoLog();
         break;
       case TurnDuty::ManageMechanics:
         ManageMechanics();
