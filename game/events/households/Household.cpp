@@ -106,7 +106,12 @@ void Household::ChoseLastPossibleVariant(std::int32_t startIndex) {
 
 void Household::OnActivated() { ChoseLastPossibleVariant(householdSettings ? householdSettings->defaultIndex : -1); }
 
-void Household::OnDeactivated() { SetCurrentIndex(-1); }
+void Household::OnDeactivated() {
+  SetCurrentIndex(-1);
+  // Outside its window the household pays no more years: what it held for the coming one goes back,
+  // or it would stay held for the rest of the life.
+  reservedExpanses->ReturnUnusedReserves();
+}
 
 void Household::OnTurnEnd() {
   if (!IsActivated()) return;

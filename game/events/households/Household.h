@@ -63,7 +63,7 @@ class Household final : public core::MainController, public ITurnBased, public I
   void ChoseLastPossibleVariant(std::int32_t startIndex);
 
   void OnActivated() override;
-  // No variant any more; what was reserved for the year stays held.
+  // No variant any more; what was reserved for the coming year goes back to the hero.
   void OnDeactivated() override;
   void OnTurnStart() override {}
   // While switched on: the variant's effects with the household as invoker, the year paid, then the

@@ -174,7 +174,9 @@ TEST_F(HouseholdTest, HouseholdsAreSwitchedOnExactlyInsideTheirWindows) {
   }
 }
 
-TEST_F(HouseholdTest, ActivationTriesTheDefaultAndDeactivationKeepsTheYearsReserve) {
+// Leaving its window the household pays no more years, so what it held for the coming one goes back
+// to the hero; it would otherwise stay held for the rest of the life.
+TEST_F(HouseholdTest, ActivationTriesTheDefaultAndDeactivationGivesTheYearsReserveBack) {
   const auto hero = MakeHouseholdHero();
   const auto diet = HouseholdOf(*hero, core::TypeAlias::Diet);
   const auto clothes = HouseholdOf(*hero, core::TypeAlias::Clothes);
@@ -183,11 +185,19 @@ TEST_F(HouseholdTest, ActivationTriesTheDefaultAndDeactivationKeepsTheYearsReser
   EXPECT_EQ(diet->CurrentIndex(), 2);
   IMechanicExtensions::Activate(*clothes);
   EXPECT_EQ(clothes->CurrentIndex(), 1) << "30 money was left: Fine no longer fits";
+  EXPECT_EQ(hero->ActionPoints()->Base(), 4);
+  EXPECT_EQ(hero->Money()->MoneyLeft(), 10);
 
   IMechanicExtensions::Deactivate(*diet);
   EXPECT_EQ(diet->CurrentIndex(), -1);
-  EXPECT_EQ(diet->Reserve()->ReservedAP(), 4);
-  EXPECT_EQ(diet->Reserve()->ReservedMoney(), 50);
+  EXPECT_EQ(diet->Reserve()->ReservedAP(), 0);
+  EXPECT_EQ(diet->Reserve()->ReservedMoney(), 0);
+  EXPECT_EQ(hero->ActionPoints()->Base(), 8);
+  EXPECT_EQ(hero->Money()->MoneyLeft(), 60);
+  EXPECT_EQ(clothes->Reserve()->ReservedMoney(), 20) << "the other households keep theirs";
+
+  IMechanicExtensions::Activate(*diet);
+  EXPECT_EQ(diet->CurrentIndex(), 2) << "back in its window it starts from its default again";
 }
 
 // The whole year through the turn cycle: the hero's pool is refilled, each household applies its
