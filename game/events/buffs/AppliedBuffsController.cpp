@@ -39,7 +39,7 @@ void AppliedBuffsController::OnAfterLoaded() {
       platform::Log::Error(buffEntity->ToString() + " is recorded as a buff of " + e->ToString() + " but is none");
       continue;
     }
-    buff->Initialize();
+    // Found, not initialized: the game's main-controller step initializes every saved buff once.
     buffs.push_back(buff);
   }
 }

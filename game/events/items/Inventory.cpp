@@ -50,8 +50,7 @@ void Inventory::OnAfterLoaded() {
   for (const core::EntityId& id : RecordedReferences::Ids(*e, core::TypeAlias::Item)) {
     const auto item = ItemOf(core::EntityBindingsUtility::Entity(id));
     if (!item) continue;
-    // The owner brings its saved items back.
-    item->Initialize();
+    // Found, not initialized: the game's main-controller step initializes every saved item once.
     items.Add(item);
   }
   for (const core::TypeAlias slot : {core::TypeAlias::Wand, core::TypeAlias::Phone})

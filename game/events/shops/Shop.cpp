@@ -64,7 +64,7 @@ void Shop::OnBeforeLoaded() {
     const core::EntityPtr petEntity = core::EntityBindingsUtility::Entity(id);
     const auto pet = petEntity ? std::dynamic_pointer_cast<Pet>(core::EntityBindingsUtility::MainController(*petEntity)) : nullptr;
     if (!pet) continue;
-    pet->Initialize();
+    // The game's main-controller step initializes every saved pet once.
     currentPets.push_back(pet);
   }
 }

@@ -43,8 +43,7 @@ void PetsController::OnAfterLoaded() {
     const core::EntityPtr petEntity = core::EntityBindingsUtility::Entity(id);
     const auto pet = petEntity ? std::dynamic_pointer_cast<Pet>(core::EntityBindingsUtility::MainController(*petEntity)) : nullptr;
     if (!pet) continue;
-    // The owner brings its saved pets back to life.
-    pet->Initialize();
+    // Found, not initialized: the game's main-controller step initializes every saved pet once.
     TryAddPet(pet, true);
   }
 }

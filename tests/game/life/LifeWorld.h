@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/core/BlueprintCreatorLookup.h"
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/Entity.h"
@@ -70,6 +72,10 @@ class LifeWorld : public ::testing::Test {
 
   // A game dimension written out and read back, as a save and a load do.
   std::shared_ptr<core::Dimension> SavedAndLoaded(const core::Dimension& dimension) const;
+  // Initializes the main controllers of the game's entities of each type, type by type in the order
+  // given, as a load does (managers, stat modifiers, the hero and characters, then event instances,
+  // buffs, households, pets and items: owners only find those).
+  void InitializeLoaded(std::initializer_list<core::TypeAlias> types) const;
 
   platform::LogCapture log;
   std::shared_ptr<core::ILocalizationSystem> localization = std::make_shared<KeysAsTexts>();
@@ -78,6 +84,11 @@ class LifeWorld : public ::testing::Test {
   std::shared_ptr<platform::MessageBroker> broker = std::make_shared<platform::MessageBroker>();
   std::map<std::string, std::shared_ptr<core::EntityBuilder>> blueprints;
 };
+
+inline void LifeWorld::InitializeLoaded(std::initializer_list<core::TypeAlias> types) const {
+  for (const core::TypeAlias type : types)
+    for (const core::EntityPtr& entity : game->GetEntitiesByType(type)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
+}
 
 inline std::shared_ptr<core::Dimension> LifeWorld::SavedAndLoaded(const core::Dimension& dimension) const {
   const auto bytes = core::BinarySerializerRuntime::GetBytes({&dimension});

@@ -98,11 +98,8 @@ void LifeGame::Load(const Bytes& gameStateBytes) {
         Game::SetGameState(loaded);
       }),
   };
+  // The main-controller step brings the saved event instances back too; the current one is shown again.
   AddTimeAndControllers(states, false);
-  // Once the managers are up, the saved instances come back; the one that was current is shown again.
-  states.push_back(std::make_shared<core::ActionState>([] {
-    if (const auto events = GameManagers::Find<GameEventsManager>()) events->InitializeInstances();
-  }));
   running = true;
   Run("Load", std::move(states));
 }

@@ -138,8 +138,8 @@ TEST_F(BuffTest, ASavedGameKeepsItsBuffsTheirYearsAndTheirModifiers) {
 
   game = SavedAndLoaded(*game);
   core::Dimension::SetCurrent(game);
+  InitializeLoaded({core::TypeAlias::StatModifier, core::TypeAlias::Hero, core::TypeAlias::Buff});
   hero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
-  hero->Initialize();
   ASSERT_EQ(AppliedIds(), (std::vector<std::string>{"Cheer", "Forever"}));
   EXPECT_EQ(Applied()->Buffs()[0]->TurnsPassed(), 1);
   EXPECT_FLOAT_EQ(Happiness(), 10);

@@ -93,6 +93,7 @@ TEST_F(InventoryTest, ASavedGameKeepsTheInventoryItsSlotsAndItsBuffs) {
   catalog->Initialize();
   hero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
   hero->Initialize();
+  InitializeLoaded({core::TypeAlias::Buff, core::TypeAlias::Item});
   ASSERT_EQ(HeldIds(), (std::vector<std::string>{"OakWand", "Amulet", "Smartphone"}));
   const auto wand = Bag()->GetEquippedItem(EquipmentType::Wand);
   ASSERT_NE(wand, nullptr);
@@ -109,6 +110,7 @@ TEST_F(InventoryTest, ASavedGameKeepsTheInventoryItsSlotsAndItsBuffs) {
   core::Dimension::SetCurrent(game);
   hero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
   hero->Initialize();
+  InitializeLoaded({core::TypeAlias::Buff, core::TypeAlias::Item});
   EXPECT_EQ(Bag()->GetEquippedItem(EquipmentType::Wand), nullptr);
   EXPECT_NE(Bag()->GetEquippedItem(EquipmentType::Phone), nullptr);
 }

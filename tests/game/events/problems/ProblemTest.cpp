@@ -170,6 +170,7 @@ TEST_F(ProblemTest, ALoadedGameKeepsItsProblemsAndEndsTheirBuffsLater) {
   turns->Initialize();
   manager = core::EntityBindingsUtility::MainController<ProblemsManager>(*game->GetEntitiesByType(core::TypeAlias::ProblemsManager).at(0));
   manager->Initialize();
+  InitializeLoaded({core::TypeAlias::Buff});
   ASSERT_EQ(Ids(*manager), std::vector<std::string>{"Loan"});
   EXPECT_EQ(manager->CurrentProblems()[0]->TurnCreated(), turn);
   EXPECT_EQ(AppliedIds(), std::vector<std::string>{"Debt"});

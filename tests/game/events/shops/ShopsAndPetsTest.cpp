@@ -196,10 +196,9 @@ TEST_F(ShopsAndPetsTest, ASavedGameKeepsItsPetsTheirUpkeepAndTheShopsStock) {
 
   game = SavedAndLoaded(*game);
   core::Dimension::SetCurrent(game);
+  InitializeLoaded({core::TypeAlias::ShopsManager, core::TypeAlias::Hero, core::TypeAlias::Pet});
   hero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
-  hero->Initialize();
   shops = core::EntityBindingsUtility::MainController<ShopsManager>(*game->GetEntitiesByType(core::TypeAlias::ShopsManager).at(0));
-  shops->Initialize();
   ASSERT_EQ(hero->Pets()->AlivePets().size(), 2u);
   EXPECT_EQ(hero->Pets()->AlivePets()[0]->UpkeepStatus(), PetUpkeepStatus::OnUpkeep);
   EXPECT_EQ(Reserve(*hero->Pets()->AlivePets()[1])->ReservedMoney(), 20);
@@ -229,10 +228,9 @@ TEST_F(ShopsAndPetsTest, ALoadedGameSavesToTheBytesItWasLoadedFrom) {
 
   game = core::BinarySerializerRuntime::LoadFromBytes<core::Dimension>(saved);
   core::Dimension::SetCurrent(game);
-  // Managers first, then the creatures, as a load does.
-  for (const core::TypeAlias alias : {core::TypeAlias::CreaturesManager, core::TypeAlias::ItemsManager, core::TypeAlias::ShopsManager,
-                                      core::TypeAlias::Hero, core::TypeAlias::Pet})
-    for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
+  // Managers first, then the creatures, then what they hold, as a load does.
+  InitializeLoaded({core::TypeAlias::CreaturesManager, core::TypeAlias::ItemsManager, core::TypeAlias::ShopsManager,
+                    core::TypeAlias::StatModifier, core::TypeAlias::Hero, core::TypeAlias::Buff, core::TypeAlias::Pet, core::TypeAlias::Item});
   EXPECT_EQ(core::BinarySerializerRuntime::GetBytes({game.get()}), saved);
 
   hero = core::EntityBindingsUtility::MainController<Hero>(*game->GetEntitiesByType(core::TypeAlias::Hero).at(0));
