@@ -17,6 +17,8 @@
 #include "game/events/buffs/GameEffectsBuffLogic.h"
 #include "game/events/effects/GameEffectModifiersComponent.h"
 #include "game/events/effects/GameEffectsComponent.h"
+#include "game/events/gameevents/GameEventsManager.h"
+#include "game/life/GameManagers.h"
 #include "platform/core/Log.h"
 
 namespace project {
@@ -141,6 +143,12 @@ bool Buff::IsCurse() const { return curseComponent && curseComponent->isCurse; }
 std::int32_t Buff::CurseLevel() const { return curseComponent ? curseComponent->level : 0; }
 
 std::string Buff::CurseRemoveGameEventId() const { return IsCurse() ? curseComponent->curseRemoveEventId : std::string(); }
+
+std::shared_ptr<GameEvent> Buff::CurseRemoveGameEvent() const {
+  if (!IsCurse()) return nullptr;
+  const auto events = GameManagers::Find<GameEventsManager>();
+  return events ? events->GetElementById(curseComponent->curseRemoveEventId) : nullptr;
+}
 
 std::vector<std::shared_ptr<GameEffect>> Buff::GameEffects() const {
   std::vector<std::shared_ptr<GameEffect>> effects;

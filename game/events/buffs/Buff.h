@@ -23,6 +23,7 @@ class BuffSettings;
 class BuffStatusComponent;
 class CurseComponent;
 class GameEffect;
+class GameEvent;
 class GameEffectModifiersComponent;
 
 // A lasting condition on an entity, an entity of its own built from a buff blueprint: for some years
@@ -77,8 +78,12 @@ class Buff final : public core::MainController, public ITurnBased {
   // A buff without a curse component is no curse, of level 0.
   bool IsCurse() const;
   std::int32_t CurseLevel() const;
-  // The id of the game event that lifts a curse; empty for a buff that is no curse.
+  // The id of the game event that lifts a curse; empty for a buff that is no curse. Saves and
+  // validation name the event by it.
   std::string CurseRemoveGameEventId() const;
+  // That event in the game-event catalog; nothing for a buff that is no curse or an id the catalog
+  // does not hold.
+  std::shared_ptr<GameEvent> CurseRemoveGameEvent() const;
   // The per-year effects of a game-effects logic; nothing for any other logic.
   std::vector<std::shared_ptr<GameEffect>> GameEffects() const;
   const std::shared_ptr<BuffLogic>& GetBuffLogic() const { return buffLogic; }

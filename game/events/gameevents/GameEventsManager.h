@@ -36,8 +36,9 @@ class GameEventsManager final : public core::EntitiesListController<GameEvent, G
   void SetEntity(const core::EntityPtr& entity) override;
   // The standard initialization, the seams installed, then the manager announces itself.
   void Initialize() override;
-  // After a load, once the managers are up: initializes every saved instance, so the one that was
-  // current comes back on screen (its effects are not applied again).
+  // Initializes every saved instance, so the one that was current comes back on screen (its effects are
+  // not applied again). Only for a load that does not run the game's main-controller step, which
+  // initializes them itself: twice would show the current one twice.
   void InitializeInstances();
 
   const std::vector<std::shared_ptr<GameEvent>>& RandomGameEvents() const { return randomGameEvents; }
@@ -82,6 +83,7 @@ class GameEventsManager final : public core::EntitiesListController<GameEvent, G
   platform::Observable<platform::Unit> OnQueueChanged() const override;
   void EnqueueEvent(const std::string& gameEventId) override;
   void EnqueueEventFor(const std::string& gameEventId, const core::EntityPtr& target, const std::vector<core::RefInfo>& references) override;
+  core::MainControllerPtr GetGameEvent(const std::string& gameEventId) const override { return GetElementById(gameEventId); }
 
   // The turns manager's current turn; 0 without one.
   static std::int32_t CurrentTurn();

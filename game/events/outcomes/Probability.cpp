@@ -8,6 +8,7 @@
 #include "framework/foundation/registry/RestrictAlias.h"
 #include "framework/services/stats/FloatStat.h"
 #include "framework/services/stats/IntStat.h"
+#include "game/events/effects/stat/StatGameEffect.h"
 #include "game/life/GameManagers.h"
 #include "game/life/creatures/Creature.h"
 #include "game/life/creatures/Hero.h"
@@ -97,10 +98,11 @@ float Probability::StatValue(core::Entity& entity) {
 void Probability::CheckData(std::vector<std::string>& problems) const {
   if (targetAlias != core::TypeAlias::Hero && targetAlias != core::TypeAlias::Target)
     problems.push_back("a probability reads neither the hero nor the target");
-  if (isStatBased && !Contains(core::RestrictAlias::FloatStatAliases(), statAlias) &&
-      !Contains(core::RestrictAlias::IntStatAliases(), statAlias))
+  if (isStatBased && !Contains(GetAliases(), statAlias))
     problems.push_back("a probability reads " + std::to_string(static_cast<int>(statAlias)) + ", which is no float or int stat");
 }
+
+std::vector<core::TypeAlias> Probability::GetAliases() { return StatGameEffect::GetAliases(); }
 
 void Probability::VisitJsonFields(platform::JsonFieldVisitor& visitor) {
   visitor.Field("targetAlias", targetAlias);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "framework/entities/core/Entity.h"
 #include "framework/foundation/registry/TypeAlias.h"
@@ -27,8 +28,11 @@ class Probability final : public platform::JsonFields {
   // The term's value; 0 with "Something went wrong" in the error log when its entity or stat cannot
   // be found. A term with both flags reads the stat.
   float CalculateProbability(const core::EntityPtr& invoker);
-  // The rules of the data: a known entity alias, and a float or int stat for a stat term.
+  // The rules of the data: a known entity alias, and one of GetAliases for a stat term.
   void CheckData(std::vector<std::string>& problems) const;
+  // The stats a term may read, the designer's choice list: the float stat aliases, then the int ones
+  // (the same list as the stat game effects').
+  static std::vector<core::TypeAlias> GetAliases();
 
  protected:
   void VisitJsonFields(platform::JsonFieldVisitor& visitor) override;

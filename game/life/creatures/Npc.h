@@ -29,6 +29,8 @@ class Npc final : public Character {
   void Die() override;
 
   const std::shared_ptr<FriendshipAndRomance>& GetFriendshipAndRomance() const { return friendshipAndRomance; }
+  // The hero's relation to this character; nothing without a hero or a relation.
+  std::shared_ptr<Relation> GetRelation() const { return RelationToHero(); }
 
  protected:
   // Gets or creates the friendship-and-romance controller.

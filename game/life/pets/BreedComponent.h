@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "framework/entities/core/Component.h"
+#include "framework/services/localization/ILocalizationKeysSource.h"
 #include "framework/services/localization/LocalizableText.h"
 #include "platform/core/JsonFields.h"
 
 namespace project {
 
-// The breed of a pet; designer data of a pet blueprint.
-class BreedComponent final : public core::Component, public platform::JsonFields {
+// The breed of a pet; designer data of a pet blueprint. Offers its name's key and text to the
+// localization tooling.
+class BreedComponent final : public core::Component, public core::ILocalizationKeysSource, public platform::JsonFields {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::BreedComponent;
   static constexpr bool ReadOnly = true;
@@ -20,6 +22,7 @@ class BreedComponent final : public core::Component, public platform::JsonFields
 
   core::TypeAlias GetTypeAlias() const override { return Alias; }
   std::vector<std::string> LocalizationKeys() const { return {name.LocalizationKey()}; }
+  std::vector<core::LocalizationKeyValuePair> LocalizationKeyValue() const override { return {name.LocalizationKeyValue()}; }
 
   core::LocalizableText name;
 

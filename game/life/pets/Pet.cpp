@@ -11,6 +11,8 @@
 #include "game/life/pets/PetSettings.h"
 #include "game/life/pets/PetStatusComponent.h"
 #include "game/life/social/FriendshipAndRomance.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/IGameEventsQueue.h"
 #include "platform/core/Log.h"
 
 namespace project {
@@ -79,6 +81,27 @@ void Pet::OnOwner() {
 void Pet::Destroy() {
   Disable();
   DestroyEntity();
+}
+
+core::MainControllerPtr Pet::PetGameEvent() const {
+  const auto catalog = GameEventsQueueLookup::Find();
+  return catalog ? catalog->GetGameEvent(petStatusComponent->petGameEventId) : nullptr;
+}
+
+bool Pet::CanLaunchPetEvent() const { return petStatusComponent->CanLaunchEvent(); }
+
+void Pet::LaunchPetEvent() {
+  if (!CanLaunchPetEvent()) {
+    platform::Log::Error("Something went wrong.");
+    return;
+  }
+  ++petStatusComponent->currentNumberOfPetEvents;
+  const auto queue = GameEventsQueueLookup::Find();
+  if (!queue) {
+    platform::Log::Error(ToString() + " has no game-event manager to launch " + petStatusComponent->petGameEventId);
+    return;
+  }
+  queue->EnqueueEventFor(petStatusComponent->petGameEventId, e, {});
 }
 
 void Pet::Die() {

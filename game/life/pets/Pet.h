@@ -49,6 +49,14 @@ class Pet final : public Creature {
   // Disables the pet and removes its entity.
   void Destroy();
 
+  // The pet's own game event, found in the game-event catalog; nothing for an id it does not hold.
+  core::MainControllerPtr PetGameEvent() const;
+  // Whether this year's pet events are not used up.
+  bool CanLaunchPetEvent() const;
+  // Counts one more event this year and queues the pet's event about it (no invoker, no references);
+  // beyond the yearly maximum it logs "Something went wrong." and does nothing.
+  void LaunchPetEvent();
+
   // The creature's step (marked dead), then whatever upkeep was held aside goes back to the hero.
   void Die() override;
   // An unpaid pet dies without aging; a paid one pays the year, holds the next aside and ages.

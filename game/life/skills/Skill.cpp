@@ -5,6 +5,8 @@
 #include "framework/services/localization/DescriptionComponent.h"
 #include "framework/services/localization/NameComponent.h"
 #include "game/life/skills/SkillSettings.h"
+#include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/IGameEventsQueue.h"
 
 namespace project {
 
@@ -31,5 +33,13 @@ std::string Skill::Description(const core::Tokens& tokens) const {
 std::shared_ptr<const platform::Picture> Skill::Picture() const { return pictureComponent ? pictureComponent->picture : nullptr; }
 
 bool Skill::IsMagical() const { return settings && settings->isMagicalSkill; }
+
+std::vector<core::MainControllerPtr> Skill::Abilities() const {
+  std::vector<core::MainControllerPtr> abilities;
+  if (!settings) return abilities;
+  const auto catalog = GameEventsQueueLookup::Find();
+  for (const std::string& gameEventId : settings->abilities) abilities.push_back(catalog ? catalog->GetGameEvent(gameEventId) : nullptr);
+  return abilities;
+}
 
 }  // namespace project

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/entities/controllers/MainController.h"
 #include "framework/services/localization/Token.h"
@@ -37,6 +38,9 @@ class Skill final : public core::MainController {
   // Nothing without a picture.
   std::shared_ptr<const platform::Picture> Picture() const;
   bool IsMagical() const;
+  // The game events its settings name, found in the game-event catalog in their order; an id the
+  // catalog does not hold (or no catalog) gives an empty entry.
+  std::vector<core::MainControllerPtr> Abilities() const;
   std::string ToString() const override { return Name(); }
 
  private:

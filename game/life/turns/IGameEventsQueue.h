@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/entities/controllers/IMainController.h"
 #include "framework/entities/references/RefInfo.h"
 
 #include "game/life/ITurnBased.h"
@@ -16,8 +17,9 @@ using EntityPtr = std::shared_ptr<Entity>;
 
 namespace project {
 
-// What the turn cycle needs of the game-event manager: its yearly duties, whether an event is current
-// (its queue is not empty), the changes of its queue, and queueing an event of its catalog by id.
+// What the turn cycle and the creatures need of the game-event manager: its yearly duties, whether an
+// event is current (its queue is not empty), the changes of its queue, queueing an event of its catalog
+// by id, and the event of an id (a skill's abilities, a pet's event).
 class IGameEventsQueue : public ITurnBased {
  public:
   virtual bool HasCurrentInstance() const = 0;
@@ -28,6 +30,8 @@ class IGameEventsQueue : public ITurnBased {
   // its own alias for its effects to read, at the back of the queue.
   virtual void EnqueueEventFor(const std::string& gameEventId, const core::EntityPtr& target,
                                const std::vector<core::RefInfo>& references) = 0;
+  // The catalog's event of the id (its main controller), or nothing for an id it does not hold.
+  virtual core::MainControllerPtr GetGameEvent(const std::string& gameEventId) const = 0;
   // A death event about a dying character, picked by weight among the acceptable ones; false when
   // none is, or without a catalog of events.
   virtual bool TryPickAndLaunchDeathEvent(const core::EntityPtr& target) {

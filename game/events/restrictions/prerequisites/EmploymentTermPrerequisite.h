@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "game/events/restrictions/Prerequisite.h"
+#include "game/events/restrictions/markers/IHeroOnly.h"
+#include "game/events/restrictions/markers/INpcOnly.h"
 
 namespace project {
 
 // Met when the target's tenure lies within min and max, both included.
-class EmploymentTermPrerequisite final : public Prerequisite {
+class EmploymentTermPrerequisite final : public Prerequisite, public IHeroOnly, public INpcOnly {
  public:
   bool IsAcceptable(core::Entity& target) override;
   void CheckData(std::vector<std::string>& problems) const override {

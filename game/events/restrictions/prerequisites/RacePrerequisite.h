@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "game/events/restrictions/Prerequisite.h"
+#include "game/events/restrictions/markers/IHeroOnly.h"
+#include "game/events/restrictions/markers/INpcOnly.h"
+#include "game/events/restrictions/markers/IPetOnly.h"
 
 namespace project {
 
 // Met when the target's race is one of the ids.
-class RacePrerequisite final : public Prerequisite {
+class RacePrerequisite final : public Prerequisite, public IHeroOnly, public INpcOnly, public IPetOnly {
  public:
   bool IsAcceptable(core::Entity& target) override;
   // Every id is a race's blueprint.

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "framework/foundation/registry/RestrictAlias.h"
 #include "game/events/outcomes/InterviewResultOutcomeStrategy.h"
 #include "game/events/outcomes/Outcome.h"
 #include "game/events/outcomes/Probabilities.h"
@@ -149,6 +152,27 @@ TEST_F(OutcomeTest, ProbabilityTermsReadStatsAndSkillsOfTheHeroOrTheTarget) {
   Script({0.0f, 0.01f});
   EXPECT_TRUE(Probabilities().RollProbability(nullptr));
   EXPECT_FALSE(Probabilities().RollProbability(nullptr));
+}
+
+// The choice list designers pick a term's stat from: the float stats, then the int stats; a term
+// reading anything else is reported by the data check.
+TEST_F(OutcomeTest, ATermsStatIsOneOfTheFloatOrIntStats) {
+  const auto aliases = Probability::GetAliases();
+  const auto floats = core::RestrictAlias::FloatStatAliases();
+  const auto ints = core::RestrictAlias::IntStatAliases();
+  ASSERT_EQ(aliases.size(), floats.size() + ints.size());
+  EXPECT_TRUE(std::equal(floats.begin(), floats.end(), aliases.begin()));
+  EXPECT_TRUE(std::equal(ints.begin(), ints.end(), aliases.begin() + static_cast<std::ptrdiff_t>(floats.size())));
+  for (const core::TypeAlias stat : {core::TypeAlias::HealthStat, core::TypeAlias::LuckStat, core::TypeAlias::MoneyStat})
+    EXPECT_NE(std::find(aliases.begin(), aliases.end(), stat), aliases.end()) << static_cast<int>(stat);
+
+  for (const auto& [statAlias, wrong] : std::vector<std::pair<int, bool>>{{20072, false}, {20024, false}, {10004, true}}) {
+    Probability term;
+    term.ReadDesignerFields({{"isStatBased", true}, {"statAlias", statAlias}}, "test.json");
+    std::vector<std::string> problems;
+    term.CheckData(problems);
+    EXPECT_EQ(problems.size(), wrong ? 1u : 0u) << statAlias;
+  }
 }
 
 TEST_F(OutcomeTest, NamesAndConditions) {

@@ -5,6 +5,11 @@
 #include "framework/services/stats/IntStat.h"
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/Restriction.h"
+#include "game/events/restrictions/markers/IHeroOnly.h"
+#include "game/events/restrictions/markers/IItemOnly.h"
+#include "game/events/restrictions/markers/INpcOnly.h"
+#include "game/events/restrictions/markers/IPetOnly.h"
+#include "game/life/records/DesignerKinds.h"
 #include "game/events/restrictions/prerequisites/StatPrerequisite.h"
 #include "game/life/relations/RelationsController.h"
 #include "game/life/creatures/GenderComponent.h"
@@ -179,6 +184,35 @@ TEST_F(PrerequisiteTest, StatTexts) {
   npc->GetEntity()->GetOrAdd<GenderComponent>()->gender = Gender::Male;
   EXPECT_EQ(gender->ShortText(*npc->GetEntity()), " - " + Negative() + "</color>");
   EXPECT_EQ(gender->FullText(), "???");
+}
+
+// The markers tell authors which targets each kind suits; every kind carries exactly the ones of its
+// rule (none for the kinds that read the hero's records or any target).
+TEST(PrerequisiteMarkersTest, EachKindSuitsItsTargets) {
+  struct Row {
+    const char* kind;
+    bool hero, npc, pet;
+  };
+  const Row rows[] = {
+      {"StatPrerequisite", false, false, false},       {"SkillPrerequisite", false, false, false},
+      {"RomanceAndFriendshipPrerequisite", false, false, false}, {"RelationPrerequisite", false, true, false},
+      {"RacePrerequisite", true, true, true},          {"BodyTypePrerequisite", true, true, true},
+      {"GenderPrerequisite", true, true, true},        {"SexOrientationPrerequisite", true, true, true},
+      {"SexPrerequisite", false, false, false},        {"AdulteryPrerequisite", false, false, false},
+      {"JobPrerequisite", false, false, false},        {"JobPromotablePrerequisite", false, false, false},
+      {"EmploymentTermPrerequisite", true, true, false}, {"MagicWorldDiscoveredPrerequisite", false, false, false},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.kind);
+    const auto made = DesignerKinds::Get().Make<Prerequisite>(row.kind);
+    ASSERT_NE(made, nullptr);
+    const Prerequisite& kind = *made;
+    EXPECT_EQ(dynamic_cast<const IHeroOnly*>(&kind) != nullptr, row.hero);
+    EXPECT_EQ(dynamic_cast<const INpcOnly*>(&kind) != nullptr, row.npc);
+    EXPECT_EQ(dynamic_cast<const IPetOnly*>(&kind) != nullptr, row.pet);
+    EXPECT_EQ(dynamic_cast<const IItemOnly*>(&kind), nullptr);
+    EXPECT_EQ(dynamic_cast<const IPrerequisiteRestriction*>(&kind) != nullptr, row.hero || row.npc || row.pet);
+  }
 }
 
 }  // namespace

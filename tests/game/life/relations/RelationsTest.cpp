@@ -123,6 +123,7 @@ TEST_F(RelationsTest, ACharacterStandsInOneRelationAndTheQueriesReadItBothWays) 
     const auto relation = controller->GetRelation(*each.who);
     EXPECT_EQ(relation ? relation->Id() : "none", each.relation) << each.who->Name();
     EXPECT_EQ(each.who->RelationToHero(), relation) << each.who->Name();
+    EXPECT_EQ(each.who->GetRelation(), relation) << each.who->Name();
     EXPECT_EQ(controller->IsInRelation(*each.who, RelationType::Family), each.family) << each.who->Name();
     EXPECT_EQ(controller->IsInRelation(*each.who, RelationType::Friends), each.friends) << each.who->Name();
     EXPECT_EQ(controller->IsInRelation(*each.who, each.relation), relation != nullptr) << each.who->Name();

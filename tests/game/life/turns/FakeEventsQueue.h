@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ class FakeEventsQueue final : public IGameEventsQueue {
     launches.push_back({gameEventId, target, references});
     EnqueueEvent(gameEventId);
   }
+  core::MainControllerPtr GetGameEvent(const std::string& gameEventId) const override {
+    const auto found = events.find(gameEventId);
+    return found == events.end() ? nullptr : found->second;
+  }
   void Resolve() {
     queued.erase(queued.begin());
     changes.OnNext(platform::Unit{});
@@ -45,6 +50,8 @@ class FakeEventsQueue final : public IGameEventsQueue {
 
   std::vector<std::string> queued;
   std::vector<Launch> launches;
+  // The catalog GetGameEvent answers from.
+  std::map<std::string, core::MainControllerPtr> events;
 
  private:
   std::vector<std::string>* record;
