@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 
 #include "tests/framework/foundation/FoundationTestRecords.h"
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
@@ -66,7 +67,8 @@ TEST_F(BinarySerializerRuntimeTest, SaveToFileReplacesALongerFileWhole) {
   EXPECT_EQ(written.size(), 10u + 2u + 4u + 1u);
   EXPECT_EQ(BinarySerializerRuntime::LoadSerializationContext(path).serializationIntention, SerializationIntention::File);
   EXPECT_EQ(BinarySerializerRuntime::LoadFromFile<SampleRecord>(path)->value, 1);
-  EXPECT_FALSE(std::filesystem::exists(folder / "userData.dat.tmp"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), std::filesystem::directory_iterator()), 1)
+      << "no temporary file is left";
 }
 
 class FailingRecord : public IBinarySerializable {
