@@ -4,8 +4,10 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/core/LogCapture.h"
+#include "platform/engine/preferences/FilePreferencesStore.h"
 #include "platform/engine/preferences/MemoryPreferencesStore.h"
 #include "platform/engine/preferences/Preferences.h"
+#include "tests/support/TempFolder.h"
 
 namespace core {
 namespace {
@@ -38,6 +40,18 @@ TEST_F(NewGameStartEventTest, EachNewGameRaisesTheCount) {
   NewGameStartEvent::ResetNewGamesCount();
   NewGameStartEvent().AutoLog();
   EXPECT_EQ(recording->EventIds().back(), "NewGameStart:Female:Count:1");
+}
+
+// The count reaches the preferences file as it changes: a game that is killed, or quits without any
+// other preference changing, still starts the next run at the count it reached.
+TEST_F(NewGameStartEventTest, TheCountOutlivesTheRun) {
+  testsupport::TempFolder folder;
+  const auto path = folder / platform::FilePreferencesStore::FileName;
+  platform::Preferences::Use(std::make_shared<platform::FilePreferencesStore>(path));
+  NewGameStartEvent().AutoLog();
+  NewGameStartEvent().AutoLog();
+  platform::Preferences::Use(nullptr);
+  EXPECT_EQ(platform::FilePreferencesStore(path).GetInt("Count", 0), 2);
 }
 
 }  // namespace
