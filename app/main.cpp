@@ -13,6 +13,9 @@
 #include "platform/analytics/FileAnalyticsSink.h"
 #include "platform/analytics/NullAnalyticsSink.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileSystem.h"
+#include "platform/core/FolderLock.h"
+#include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/application/ApplicationFolders.h"
 #include "platform/engine/application/CommandLineOptions.h"
@@ -65,20 +68,38 @@ int main(int argc, char** argv) {
   platform::Engine engine;
   engine.Application().SetFolders(platform::ApplicationFolders::Resolve(options, ExecutablePath(argv[0])));
   engine.Application().SetUrlOpener(std::make_shared<platform::SystemUrlOpener>());
+  // Two copies on one user folder would write each other's saves and preferences over: the second
+  // one does not start.
+  const auto& userFolder = engine.Application().PersistentDataPath();
+  std::unique_ptr<platform::FolderLock> folderLock;
+  try {
+    folderLock = platform::FolderLock::TryAcquire(userFolder);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "The user folder %s cannot be used: %s\n", userFolder.string().c_str(), error.what());
+    return 1;
+  }
+  if (!folderLock) {
+    std::fprintf(stderr, "Another copy of the game is running on the user folder %s; close it first.\n", userFolder.string().c_str());
+    return 1;
+  }
+  // Writes cut short by a crash leave their temporary files; only this process writes here now.
+  if (const int removed = platform::FileSystem::RemoveLeftoverTemporaryFiles(userFolder); removed > 0)
+    platform::Log::Info("Removed " + std::to_string(removed) + " temporary files of interrupted writes");
   platform::Preferences::Use(std::make_shared<platform::FilePreferencesStore>(
       engine.Application().PersistentDataPath() / platform::FilePreferencesStore::FileName));
   // The desktop has no platform game services: cloud saves work only against a folder named by a setting.
   platform::GameServices::UseDesktop(options.cloudDir);
 
-  const auto& userDir = engine.Application().PersistentDataPath();
   if (options.noAnalytics)
     platform::Analytics::Use(std::make_shared<platform::NullAnalyticsSink>());
   else
-    platform::Analytics::Use(std::make_shared<platform::FileAnalyticsSink>(userDir / std::string(platform::FileAnalyticsSink::FileName)));
+    platform::Analytics::Use(std::make_shared<platform::FileAnalyticsSink>(userFolder / std::string(platform::FileAnalyticsSink::FileName)));
   // The splash scene loads the game scene, whose start-up object runs the application's start-up.
   const int exitCode = platform::GameWindow::Run(options, versionText, "Splash");
 
   project::App::Disable();
+  // Values whose write failed during the run get one more try.
+  platform::Preferences::Save();
   platform::Analytics::Use(nullptr);
   platform::GameServices::Use(nullptr);
   platform::GameServices::UseGameCentre(nullptr);

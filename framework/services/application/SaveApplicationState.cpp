@@ -1,6 +1,7 @@
 #include "framework/services/application/SaveApplicationState.h"
 
-#include <system_error>
+#include <exception>
+#include <filesystem>
 
 #include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/services/application/ApplicationState.h"
@@ -11,10 +12,11 @@
 namespace core {
 
 void SaveApplicationState::Enter(const StackStateMachinePtr& stateMachine) {
-  if (Save())
-    stateMachine->StateCompleted(*this);
-  else
-    stateMachine->StateFailed(*this, AppError::Message("No application state to save"));
+  if (!ApplicationState::Current())
+    return stateMachine->StateFailed(*this, AppError::Message("No application state to save"));
+  // A write the disk refuses is logged by Save; the start goes on with the state in memory.
+  Save();
+  stateMachine->StateCompleted(*this);
 }
 
 bool SaveApplicationState::Save() {
@@ -24,9 +26,14 @@ bool SaveApplicationState::Save() {
     return false;
   }
   const auto path = ApplicationState::UserDataPath();
-  std::error_code ignored;
-  std::filesystem::create_directories(path.parent_path(), ignored);
-  BinarySerializerRuntime::SaveToFile(path, *state);
+  try {
+    std::filesystem::create_directories(path.parent_path());
+    BinarySerializerRuntime::SaveToFile(path, *state);
+  } catch (const std::exception& error) {
+    // The file on disk, if any, is the previous whole state; the next write tries again.
+    platform::Log::Error("The application state could not be written to " + path.string() + ": " + error.what());
+    return false;
+  }
   return true;
 }
 

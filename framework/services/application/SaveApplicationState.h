@@ -10,7 +10,8 @@ class SaveApplicationState final : public InstantState {
  public:
   void Enter(const StackStateMachinePtr& stateMachine) override;
 
-  // Without a current application state nothing is written and false is given (logged).
+  // Without a current application state nothing is written and false is given (logged); a failed
+  // write is logged and gives false too, never raises. The state fails only without a state.
   static bool Save();
   static void Delete();
 };

@@ -9,9 +9,9 @@ namespace project {
 
 namespace {
 
-core::SaveMetaPtr PreferredAutoSave() {
+core::SaveMetaPtr ContinueSave() {
   const auto saves = App::GetAllSavesController();
-  return saves ? saves->PreferredAutoSave() : nullptr;
+  return saves ? saves->ContinueSave() : nullptr;
 }
 
 }  // namespace
@@ -21,9 +21,9 @@ void StartMenuScreen::OnShow(const core::UiContext&, core::TransitionMode) {
     if (const auto cycle = App::GameCycleController()) cycle->NewGame();
   });
   loadGameListener.Set(loadGameButton.Get(), [] {
-    if (const auto cycle = App::GameCycleController()) cycle->HotLoadGame(PreferredAutoSave());
+    if (const auto cycle = App::GameCycleController()) cycle->HotLoadGame(ContinueSave());
   });
-  if (const auto button = loadGameButton.Get()) button->SetInteractable(PreferredAutoSave() != nullptr);
+  if (const auto button = loadGameButton.Get()) button->SetInteractable(ContinueSave() != nullptr);
 }
 
 void StartMenuScreen::OnHide(core::TransitionMode mode) {

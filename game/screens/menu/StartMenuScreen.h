@@ -10,9 +10,9 @@
 
 namespace project {
 
-// The start menu: a new game, or continuing from the preferred automatic save; the continue button can
-// be pressed only when the list of saves had such a save as the menu was shown. Both go to the
-// application's game cycle. Designer fields: "newGameButton", "loadGameButton" (paths).
+// The start menu: a new game, or continuing from the first save of the fall-back chain (the preferred
+// automatic save, else the backup); the continue button can be pressed only when the list of saves
+// had such a save as the menu was shown. Both go to the application's game cycle. Designer fields: "newGameButton", "loadGameButton" (paths).
 class StartMenuScreen final : public core::UIElement, public platform::ITemplateReferences {
  public:
   StartMenuScreen() = default;

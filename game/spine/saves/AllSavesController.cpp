@@ -1,6 +1,7 @@
 #include "game/spine/saves/AllSavesController.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <exception>
 #include <system_error>
 #include <utility>
@@ -13,6 +14,7 @@
 #include "framework/entities/dimensions/Dimension.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/services/saves/SaveDataReader.h"
+#include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
@@ -37,6 +39,23 @@ std::vector<std::filesystem::path> SaveFilesIn(const std::filesystem::path& fold
   std::vector<std::filesystem::path> files;
   for (auto& [depth, path] : found) files.push_back(std::move(path));
   return files;
+}
+
+// The meta entity sits right after the header and a real one is well under a kilobyte: the head of
+// the file is read in growing steps up to a limit, so a huge stray file costs at most that much.
+constexpr std::size_t FirstMetaRead = 16 * 1024;
+
+core::EntityPtr ReadMetaEntityOf(const std::filesystem::path& file) {
+  for (std::size_t limit = FirstMetaRead;; limit *= 4) {
+    const std::vector<std::uint8_t> head = platform::FileSystem::ReadFirstBytes(file, limit);
+    try {
+      return core::SaveDataReader::ReadMetaEntity(head);
+    } catch (const platform::EndOfStreamException&) {
+      if (head.size() < limit) throw;
+      if (limit >= AllSavesController::MetaReadLimit)
+        throw platform::SerializationException(fmt::format("no meta entity within its first {} bytes", AllSavesController::MetaReadLimit));
+    }
+  }
 }
 
 }  // namespace
@@ -64,7 +83,7 @@ void AllSavesController::RefreshSaves() {
   for (const auto& file : SaveFilesIn(folder)) {
     core::EntityPtr entity;
     try {
-      entity = core::SaveDataReader::ReadMetaEntity(platform::FileSystem::ReadAllBytes(file));
+      entity = ReadMetaEntityOf(file);
       // A meta the dimension refuses (a type of None, a second unique entity of a type) is as unreadable.
       dimension->AddEntity(entity);
     } catch (const std::exception& failure) {
@@ -85,6 +104,11 @@ core::SaveMetaPtr AllSavesController::PreferredAutoSave() const {
   if (!autoSave) return cloudSave;
   if (!cloudSave) return autoSave;
   return autoSave->TotalTimePlayed() >= cloudSave->TotalTimePlayed() ? core::SaveMetaPtr(autoSave) : cloudSave;
+}
+
+core::SaveMetaPtr AllSavesController::ContinueSave() const {
+  if (auto preferred = PreferredAutoSave()) return preferred;
+  return backupSave;
 }
 
 core::SaveMetaPtr AllSavesController::GetNextPrioritySave(const core::SaveMetaPtr& saveMeta) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -20,6 +21,9 @@ class AllSavesController final : public core::MainController {
   static constexpr const char* SaveExtension = ".sav";
   static constexpr const char* AutoSaveName = "autosave";
   static constexpr const char* BackupSaveName = "backup";
+  // The scan reads no more of a file than this to find its meta entity; a file without one in that
+  // much is left out.
+  static constexpr std::size_t MetaReadLimit = 1024 * 1024;
   AllSavesController() = default;
   explicit AllSavesController(core::BlankTag) {}
 
@@ -31,6 +35,7 @@ class AllSavesController final : public core::MainController {
   // Rebuilds the lists from the folder (made when missing). Files in subfolders are read before the
   // top-level ones, so a top-level autosave or backup always wins over a stale copy further down.
   // Only names ending exactly in ".sav" count; a file whose meta entity cannot be read is left out.
+  // Only the head of each file is read (at most MetaReadLimit bytes), whatever its size.
   void RefreshSaves();
 
   bool AnySaveExists() const { return !saveControllers.empty() || cloudSave != nullptr; }
@@ -40,6 +45,9 @@ class AllSavesController final : public core::MainController {
 
   // The autosave to continue: the local one unless the cloud one has played longer.
   core::SaveMetaPtr PreferredAutoSave() const;
+  // The save Continue starts from: the preferred autosave, else the backup, from which the game
+  // cycle's fall-backs go on; nothing when neither is listed.
+  core::SaveMetaPtr ContinueSave() const;
   // The save to try after the given one failed to load; nothing when there is none.
   core::SaveMetaPtr GetNextPrioritySave(const core::SaveMetaPtr& saveMeta) const;
   // A local save is copied over "backup.sav", then the folder is rescanned; others are ignored.

@@ -34,6 +34,7 @@
 #include "game/spine/startup/ReplaceWithStates.h"
 #include "game/spine/user/UserDataController.h"
 #include "platform/core/Exceptions.h"
+#include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/engine/preferences/Preferences.h"
 #include "platform/reactive/MessageBroker.h"
@@ -121,6 +122,12 @@ void AppStartup::LoadOrCreateAppState() {
       text.replace(text.find("{0}"), 3, error.what());
       platform::Log::Error(text);
       state = nullptr;
+      // The fresh state is written over the file at once; the damaged one is kept beside it.
+      try {
+        platform::FileSystem::KeepDamagedCopy(path);
+      } catch (const std::exception& keepError) {
+        platform::Log::Error("The damaged application state could not be kept: " + std::string(keepError.what()));
+      }
     }
   }
   App::SetApplicationState(state ? state : std::make_shared<core::ApplicationState>());

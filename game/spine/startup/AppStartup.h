@@ -18,7 +18,8 @@ class AppStartup {
  public:
   // The preference int that is 1 once the player accepted the terms.
   static constexpr std::string_view IsGdprAccepted = "IsGdprAccepted";
-  // Logged with the exception when "userData.dat" cannot be read; a fresh state replaces it.
+  // Logged with the exception when "userData.dat" cannot be read; a fresh state replaces it, and the
+  // damaged file is kept as "userData.dat.damaged".
   static constexpr std::string_view AppStateUnreadable =
       "Не удается загрузить ApplicationState, скорее всего сейв был произведен в устаревшей версии игры. {0}";
 

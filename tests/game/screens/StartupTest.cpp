@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -14,7 +15,11 @@
 #include "framework/services/localization/Localization.h"
 #include "framework/services/localization/LocalizationController.h"
 #include "framework/services/progress/SetLoadingProgressState.h"
+#include "framework/foundation/serialization/BinarySerializerRuntime.h"
 #include "framework/services/saves/GameState.h"
+#include "framework/services/saves/ISaveMeta.h"
+#include "framework/services/time/TimeSpanComponent.h"
+#include "framework/services/versions/VersionComponent.h"
 #include "framework/services/statemachine/ActionState.h"
 #include "framework/services/statemachine/SequenceSSM.h"
 #include "framework/services/time/ServerTimeController.h"
@@ -27,6 +32,7 @@
 #include "game/spine/startup/AppConfig.h"
 #include "game/spine/startup/AppStartup.h"
 #include "game/spine/user/UserDataController.h"
+#include "platform/core/FileSystem.h"
 #include "tests/game/screens/StartupWorld.h"
 
 namespace project::testing {
@@ -104,20 +110,41 @@ TEST_F(StartupTest, AnyConsentValueButOneEndsOnTheConsentScreen) {
   }
 }
 
-TEST_F(StartupTest, ADamagedApplicationStateIsReplacedWithoutStoppingTheStart) {
+std::string FileText(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+TEST_F(StartupTest, ADamagedApplicationStateIsKeptBesideAndReplacedWithoutStoppingTheStart) {
+  const auto damagedCopy = std::filesystem::path(App::UserDataPath()) += ".damaged";
   std::filesystem::create_directories(App::UserDataPath().parent_path());
-  std::ofstream(App::UserDataPath(), std::ios::binary) << "not an application state";
-  Launch();
-  ASSERT_FALSE(log.Errors().empty());
-  EXPECT_EQ(log.Errors().front().rfind("Не удается загрузить ApplicationState, скорее всего сейв был произведен в устаревшей версии игры. ", 0), 0u)
-      << log.Errors().front();
-  EXPECT_EQ(Showing(), UiElementType::Gdpr);
-  EXPECT_EQ(UserDataEntities().size(), 1u);
-  Quit();
+  for (const std::string damage : {"not an application state", "damaged again"}) {
+    std::ofstream(App::UserDataPath(), std::ios::binary) << damage;
+    log.Clear();
+    Launch();
+    ASSERT_FALSE(log.Errors().empty());
+    EXPECT_EQ(log.Errors().front().rfind("Не удается загрузить ApplicationState, скорее всего сейв был произведен в устаревшей версии игры. ", 0), 0u)
+        << log.Errors().front();
+    EXPECT_EQ(Showing(), UiElementType::Gdpr);
+    EXPECT_EQ(UserDataEntities().size(), 1u);
+    EXPECT_EQ(FileText(damagedCopy), damage) << "one copy, the newest damaged file";
+    Quit();
+  }
 
   log.Clear();
   Launch();
   EXPECT_TRUE(log.Errors().empty()) << "the fresh state was written over the damaged one";
+  EXPECT_EQ(FileText(damagedCopy), "damaged again") << "a good start leaves the copy alone";
+}
+
+// The disk refuses the state file (a folder stands in its place): the start still ends on its screen.
+TEST_F(StartupTest, AnApplicationStateThatCannotBeWrittenIsLoggedAndTheStartGoesOn) {
+  std::filesystem::create_directories(App::UserDataPath() / "in the way");
+  Launch();
+  EXPECT_EQ(Showing(), UiElementType::Gdpr);
+  EXPECT_EQ(App::IsInited(), true);
+  ASSERT_FALSE(log.Errors().empty());
+  EXPECT_NE(log.Errors().back().find("The application state could not be written"), std::string::npos) << log.Errors().back();
 }
 
 // The loading progress after each state of the sequence: it moves only at its three steps, and the
@@ -178,6 +205,60 @@ TEST_F(StartupTest, TheContinueButtonWorksOnlyWithAnAutosaveAndBothButtonsReachT
   log.Clear();
   menu->newGameButton.Get()->OnClick().Invoke();
   EXPECT_EQ(InfoCount(log, "New game requested"), 0) << "a hidden menu answers nothing";
+}
+
+class RecordingGameCycle final : public IGameCycleController {
+ public:
+  void NewGame() override {}
+  void HotLoadGame(const std::shared_ptr<core::ISaveMeta>& save) override { loaded.push_back(save); }
+  std::vector<std::shared_ptr<core::ISaveMeta>> loaded;
+};
+
+// With the autosave damaged the chain still has the backup: Continue starts from it, and the game
+// cycle's fall-backs go on from there. A manual save alone is not part of the chain.
+TEST_F(StartupTest, TheContinueButtonStartsFromTheBackupWhenTheAutosaveIsDamaged) {
+  preferences->SetInt(std::string(AppStartup::IsGdprAccepted), 1);
+  const auto savesFolder = AllSavesController::SavesDirectory();
+  std::filesystem::create_directories(savesFolder);
+  const auto writeSave = [&](const std::string& name) {
+    core::Entity meta;
+    meta.AddOrReplace(std::make_shared<core::VersionComponent>(1, 0, 0));
+    meta.AddOrReplace(std::make_shared<core::TimeSpanComponent>(core::TimeSpan::FromHours(1)));
+    const core::GameState state;
+    platform::FileSystem::WriteAllBytesAtomic(savesFolder / (name + ".sav"), core::BinarySerializerRuntime::GetBytes({&meta, &state}));
+  };
+  struct Case {
+    const char* what;
+    bool damagedAutosave;
+    bool backup;
+    bool manual;
+    bool continues;
+  };
+  const Case cases[] = {
+      {"a damaged autosave, a backup and a manual save", true, true, true, true},
+      {"a backup alone", false, true, false, true},
+      {"a damaged autosave and a manual save", true, false, true, false},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove_all(savesFolder);
+    std::filesystem::create_directories(savesFolder);
+    if (c.damagedAutosave) std::ofstream(savesFolder / "autosave.sav", std::ios::binary) << "not a save";
+    if (c.backup) writeSave("backup");
+    if (c.manual) writeSave("2024-03-05 14-07-09 v1-0-0");
+    Launch();
+    const auto cycle = std::make_shared<RecordingGameCycle>();
+    App::SetGameCycleController(cycle);
+    const auto menu = Screens().GetInstance<StartMenuScreen>(UiElementType::StartMenu);
+    ASSERT_NE(menu, nullptr) << c.what;
+    EXPECT_EQ(menu->loadGameButton.Get()->IsInteractable(), c.continues) << c.what;
+    if (c.continues) {
+      menu->loadGameButton.Get()->OnClick().Invoke();
+      ASSERT_EQ(cycle->loaded.size(), 1u) << c.what;
+      ASSERT_NE(cycle->loaded.front(), nullptr) << c.what;
+      EXPECT_TRUE(cycle->loaded.front()->IsBackup()) << c.what;
+    }
+    Quit();
+  }
 }
 
 }  // namespace

@@ -232,6 +232,9 @@ TEST_F(LoadingSavesTest, AProcessKilledWhileSavingLeavesALoadableFile) {
     saves->RefreshSaves();
     ASSERT_TRUE(saves->AutoSaveExists());
     EXPECT_EQ(saves->SaveControllers().size(), 1u) << "a temporary file left behind is never listed";
+    platform::FileSystem::RemoveLeftoverTemporaryFiles(folder.Path());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SavesFolder()), std::filesystem::directory_iterator()), 1)
+        << "the next start removes what the killed write left";
     EXPECT_FALSE(Load(saves->AutoSave()).has_value());
   }
 }

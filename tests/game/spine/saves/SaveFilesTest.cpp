@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/entities/core/TypeComponent.h"
+#include "framework/services/stats/StringValueComponent.h"
 #include "framework/services/saves/SaveDataReader.h"
 #include "game/spine/saves/CreateAutoSaveState.h"
 #include "game/spine/saves/CreateManualSaveState.h"
@@ -143,6 +146,7 @@ TEST_F(SaveFilesTest, TheRescanReadsOnlySaveFilesAndLetsTheTopLevelWin) {
 
   platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "autosave.sav", SaveBytes(5));
   platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "autosave.sav.tmp", SaveBytes(9));
+  platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "autosave.sav.77-1.tmp", SaveBytes(9));
   platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "notes.savx", SaveBytes(9));
   std::ofstream(SavesFolder() / "broken.sav") << "not a save";
   core::Entity typeless = Meta(1);
@@ -165,6 +169,33 @@ TEST_F(SaveFilesTest, TheRescanReadsOnlySaveFilesAndLetsTheTopLevelWin) {
   ASSERT_TRUE(RunStates({std::make_shared<RefreshSavesState>()}).completed);
   EXPECT_TRUE(std::filesystem::is_directory(SavesFolder()));
   EXPECT_TRUE(saves->SaveControllers().empty());
+}
+
+// The scan reads the head of each file only: a huge file costs no more than its meta entity, and a
+// meta entity too large for the limit is left out rather than read whole.
+TEST_F(SaveFilesTest, TheRescanReadsNoMoreOfAFileThanItsMetaNeedsWithinALimit) {
+  const auto metaWithText = [&](int hours, std::size_t textBytes) {
+    core::Entity meta = Meta(hours);
+    auto text = std::make_shared<core::StringValueComponent>();
+    text->stringValue = std::string(textBytes, 'x');
+    meta.AddOrReplace(text);
+    const core::GameState emptyGame;
+    return core::BinarySerializerRuntime::GetBytes({&meta, &emptyGame});
+  };
+  // A gigabyte stray file whose head is a good save; the rest is a hole on disk, so the test costs no space.
+  const auto huge = SavesFolder() / "autosave.sav";
+  platform::FileSystem::WriteAllBytesAtomic(huge, SaveBytes(3));
+  std::filesystem::resize_file(huge, std::uintmax_t{1} << 30);
+  platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "long meta.sav", metaWithText(4, 200 * 1024));
+  platform::FileSystem::WriteAllBytesAtomic(SavesFolder() / "backup.sav", metaWithText(5, AllSavesController::MetaReadLimit));
+  saves->RefreshSaves();
+  ASSERT_TRUE(saves->AutoSaveExists());
+  EXPECT_EQ(saves->AutoSave()->TotalTimePlayed(), core::TimeSpan::FromHours(3));
+  ASSERT_EQ(saves->SaveControllers().size(), 2u) << "a meta entity past the limit is left out";
+  EXPECT_FALSE(saves->BackupSaveExists());
+  EXPECT_TRUE(std::any_of(saves->SaveControllers().begin(), saves->SaveControllers().end(),
+                          [](const auto& save) { return save->TotalTimePlayed() == core::TimeSpan::FromHours(4); }))
+      << "a meta entity longer than the first read is read in further steps";
 }
 
 TEST_F(SaveFilesTest, DeletingTheAutosaveWorksWithOrWithoutOne) {
