@@ -17,6 +17,7 @@
 #include "platform/core/FolderLock.h"
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/application/ApplicationFolders.h"
 #include "platform/engine/application/CommandLineOptions.h"
 #include "platform/engine/application/SystemUrlOpener.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv) {
     platform::Analytics::Use(std::make_shared<platform::NullAnalyticsSink>());
   else
     platform::Analytics::Use(std::make_shared<platform::FileAnalyticsSink>(userFolder / std::string(platform::FileAnalyticsSink::FileName)));
+  // Designer data the start cannot decode ends it with one message (the start-up ends this).
+  platform::AssetTypes::SetStrict(true);
   // The splash scene loads the game scene, whose start-up object runs the application's start-up.
   const int exitCode = platform::GameWindow::Run(options, versionText, "Splash");
 

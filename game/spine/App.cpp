@@ -18,6 +18,7 @@
 #include "game/spine/startup/AppStartup.h"
 #include "game/spine/user/UserDataController.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/assets/AssetTypes.h"
 #include "platform/engine/objects/ObjectHandle.h"
 #include "platform/reactive/MessageBroker.h"
 
@@ -51,6 +52,9 @@ Members& State() {
 void App::Initialize() {
   if (IsInited()) return;
   AppStartup::Run();
+  // The start has read what it needs; an asset first read later that does not decode is logged and
+  // left out rather than end a game.
+  platform::AssetTypes::SetStrict(false);
 }
 
 bool App::IsInited() { return State().isInited; }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/JsonValueException.h"
 
 namespace platform {
 
@@ -45,7 +46,7 @@ class JsonFieldVisitor {
     try {
       Read(*found, value, key);
     } catch (const nlohmann::json::exception& error) {
-      throw FormatException("Field '" + key + "': " + error.what());
+      throw JsonValueException("Field '" + key + "': " + error.what(), &*found);
     }
   }
 
@@ -92,7 +93,7 @@ class JsonFieldVisitor {
     if constexpr (IsRecord<T>) {
       for (const std::string& member : value.ReadJsonFieldsCollectingUnknown(json, origin_)) nestedUnknown_.push_back(path + "." + member);
     } else if constexpr (IsRecordVector<T>) {
-      if (!json.is_array()) throw FormatException("Field '" + path + "' must be an array");
+      if (!json.is_array()) throw JsonValueException("Field '" + path + "' must be an array", &json);
       T elements;
       for (std::size_t i = 0; i < json.size(); ++i) {
         typename IsVector<T>::Element element;

@@ -6,6 +6,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/assets/DesignerDataCheck.h"
 #include "platform/engine/assets/SceneFiles.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/sdl/SdlApplication.h"
@@ -27,6 +28,7 @@ int GameWindow::Run(const CommandLineOptions& options, const std::string& title,
     SdlApplication application(window);
 
     auto& engine = Engine::Current();
+    DesignerDataCheck::RequireParsableJson(engine.Application().DataPath());
     SceneFiles::RegisterAll(engine.Scenes(), engine.Application().DataPath());
     if (!engine.Scenes().IsRegistered(std::string(firstScene)))
       throw FormatException("The data folder has no scene " + std::string(firstScene));

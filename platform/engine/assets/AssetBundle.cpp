@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/core/Exceptions.h"
+#include "platform/core/JsonTextPositions.h"
 #include "platform/core/Log.h"
 #include "platform/engine/assets/AssetSource.h"
 #include "platform/engine/assets/BundleDocuments.h"
@@ -13,11 +14,22 @@ namespace platform {
 std::shared_ptr<AssetBundle> AssetBundle::LoadFromFile(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::is_regular_file(file, error)) return nullptr;
+  std::shared_ptr<const nlohmann::json> document;
+  try {
+    document = BundleDocuments::Parse(file);
+  } catch (const std::exception& failure) {
+    Log::Error("Cannot read the bundle " + file.string() + ": " + failure.what());
+    return nullptr;
+  }
+  return FromDocument(std::move(document), file);
+}
+
+std::shared_ptr<AssetBundle> AssetBundle::FromDocument(std::shared_ptr<const nlohmann::json> document, const std::filesystem::path& file) {
   auto bundle = std::make_shared<AssetBundle>();
   bundle->file_ = file;
   const std::string origin = file.string();
   try {
-    bundle->document_ = BundleDocuments::Parse(file);
+    bundle->document_ = std::move(document);
     const nlohmann::json& content = *bundle->document_;
     if (!content.is_object() || !content.contains("assets") || !content.at("assets").is_object())
       throw FormatException("a bundle is an object with an \"assets\" object");
@@ -44,7 +56,8 @@ std::shared_ptr<EngineObject> AssetBundle::LoadAsset(std::string_view name) {
   const auto entry = entries_.find(name);
   if (entry == entries_.end()) return nullptr;
   auto asset = AssetTypes::Decode(entry->second.typeName,
-                                  AssetSource::FromJson(*entry->second.asset, file_.string() + " (" + entry->first + ")"));
+                                  AssetSource::FromJsonIn(*entry->second.asset, file_.string() + " (" + entry->first + ")", file_,
+                                                          "/assets/" + JsonTextPositions::PointerToken(entry->first) + "/asset"));
   if (asset) loaded_.emplace(entry->first, asset);
   return asset;
 }

@@ -19,6 +19,8 @@ class AssetBundle {
  public:
   // The bundle in the file; nothing when there is no file or it is no bundle (reported with the file).
   static std::shared_ptr<AssetBundle> LoadFromFile(const std::filesystem::path& file);
+  // The bundle in a parsed document, the file only naming it in reports; nothing when it is no bundle.
+  static std::shared_ptr<AssetBundle> FromDocument(std::shared_ptr<const nlohmann::json> document, const std::filesystem::path& file);
 
   // The named asset, decoded on first read; nothing for a name the bundle lacks, an asset that does
   // not decode (reported), or an unloaded bundle.

@@ -9,6 +9,7 @@ AssetSource AssetSource::FromFile(std::filesystem::path file, std::string locati
   AssetSource source;
   source.origin_ = file.string();
   source.location_ = std::move(location);
+  source.textFile_ = file;
   source.file_ = std::move(file);
   return source;
 }
@@ -17,6 +18,13 @@ AssetSource AssetSource::FromJson(nlohmann::json value, std::string origin) {
   AssetSource source;
   source.origin_ = std::move(origin);
   source.json_ = std::move(value);
+  return source;
+}
+
+AssetSource AssetSource::FromJsonIn(nlohmann::json value, std::string origin, std::filesystem::path file, std::string pointer) {
+  AssetSource source = FromJson(std::move(value), std::move(origin));
+  source.textFile_ = std::move(file);
+  source.pointer_ = std::move(pointer);
   return source;
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/core/Exceptions.h"
 #include "platform/core/Log.h"
+#include "platform/engine/assets/DesignerDataError.h"
 #include "platform/engine/assets/Picture.h"
 #include "platform/engine/assets/TemplateReader.h"
 #include "platform/engine/assets/TextAsset.h"
@@ -71,10 +72,24 @@ std::shared_ptr<EngineObject> AssetTypes::Decode(std::string_view typeName, cons
   try {
     return Read(typeName, source);
   } catch (const std::exception& error) {
+    if (IsStrict()) throw DesignerDataError::OfAsset(source, error);
     Log::Error("Cannot read the asset in " + source.Origin() + ": " + error.what());
     return nullptr;
   }
 }
+
+namespace {
+
+bool& Strict() {
+  static bool strict = false;
+  return strict;
+}
+
+}  // namespace
+
+void AssetTypes::SetStrict(bool strict) { Strict() = strict; }
+
+bool AssetTypes::IsStrict() { return Strict(); }
 
 std::shared_ptr<EngineObject> AssetTypes::Read(std::string_view typeName, const AssetSource& source) {
   const AssetTypes& types = Get();

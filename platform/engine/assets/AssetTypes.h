@@ -42,8 +42,13 @@ class AssetTypes {
   bool Contains(std::string_view typeName) const { return decoders_.find(typeName) != decoders_.end(); }
 
   // The asset the source holds, decoded as the type; nothing for an unknown type name or data that does
-  // not decode, each written to the error log with the origin.
+  // not decode, each written to the error log with the origin. While strict, data that does not decode
+  // raises FormatException in DesignerDataError's form (file, line, field) instead.
   static std::shared_ptr<EngineObject> Decode(std::string_view typeName, const AssetSource& source);
+  // The executable is strict while it starts: designer data it cannot decode stops the start rather
+  // than leave a screen or a setting out.
+  static void SetStrict(bool strict);
+  static bool IsStrict();
   // The same for data the program cannot run without: an unknown type name raises FormatException, and
   // data that does not decode raises its error.
   static std::shared_ptr<EngineObject> Read(std::string_view typeName, const AssetSource& source);

@@ -2,13 +2,16 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
 #include "platform/engine/assets/DataFolder.h"
+#include "platform/engine/assets/DesignerDataError.h"
 #include "platform/engine/assets/TemplateReader.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/engine/scenes/SceneManager.h"
@@ -21,28 +24,33 @@ constexpr const char* SceneFolder = "scenes";
 
 void Build(const std::filesystem::path& file) {
   const std::string origin = file.string();
+  std::vector<std::uint8_t> bytes;
+  try {
+    bytes = FileSystem::ReadAllBytes(file);
+  } catch (const std::exception& error) {
+    throw FormatException(origin + ": the scene cannot be read: " + error.what());
+  }
+  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   nlohmann::json scene;
   try {
-    const std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(file);
-    scene = nlohmann::json::parse(bytes.begin(), bytes.end());
-  } catch (const std::exception& error) {
-    Log::Error("Scene file " + origin + " does not read: " + error.what());
-    return;
+    scene = nlohmann::json::parse(text);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw DesignerDataError::NotJson(origin, text, error);
   }
-  if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
-    Log::Error("Scene file " + origin + " has no \"objects\" list");
-    return;
-  }
+  if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array())
+    throw DesignerDataError::At(origin, 1, "objects", "a scene is an object with an \"objects\" list");
   for (const auto& [member, value] : scene.items())
     if (member != "objects") Log::Error("Unknown member '" + member + "' of the scene in " + origin);
+  std::size_t index = 0;
   for (const nlohmann::json& tree : scene["objects"]) {
     try {
       const auto prototype = TemplateReader::Read(tree, origin);
       const auto object = SceneObject::Instantiate(*prototype);
       object->SetActive(prototype->ActiveSelf());
     } catch (const std::exception& error) {
-      Log::Error("An object of the scene in " + origin + " is skipped: " + error.what());
+      throw DesignerDataError::Refused(origin, text, scene, "/objects/" + std::to_string(index), error);
     }
+    ++index;
   }
 }
 

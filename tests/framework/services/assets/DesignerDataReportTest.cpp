@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/Exceptions.h"
 #include "platform/engine/assets/AssetTypes.h"
 #include "tests/framework/services/AssetWorld.h"
 #include "tests/framework/services/ServiceTestComponents.h"
@@ -65,6 +66,40 @@ TEST_F(DesignerDataReportTest, BrokenFilesAreReportedAndLoadNothing) {
   EXPECT_EQ(errors[0].rfind("Cannot read the asset in " + broken + ": " + broken + " is not JSON", 0), 0u) << errors[0];
   EXPECT_EQ(errors[1], "Не загружается ассет из папки ресурсы Broken templates/Broken.json или ассет не является типом SceneObject");
   EXPECT_EQ(errors[2], "Cannot read the asset in " + wrong + ": \"position\" must be an array of 3 numbers in " + wrong);
+}
+
+// While the executable starts, an asset that does not decode stops it with one message naming the
+// file it stands in, the line and the field, whether the asset is a file of its own or sits in a bundle.
+TEST_F(DesignerDataReportTest, WhileStrictAnAssetThatDoesNotDecodeRaisesNamingFileLineAndField) {
+  Write("resources/templates/Typed.json", "{\"name\": \"Typed\",\n \"components\": [\n  {\"kind\": \"Probe\",\n   \"fields\": {\"value\": \"two\"}}]}");
+  Write("AssetBundles/pack.json",
+        "{\"assets\": {\n  \"Good\": {\"type\": \"platform::SceneObject\", \"asset\": {\"name\": \"g\"}},\n"
+        "  \"Bad\": {\"type\": \"platform::SceneObject\", \"asset\": {\"name\": \"b\", \"components\": [\n"
+        "    {\"kind\": \"Probe\", \"fields\": {\"value\": [1]}}]}}}}");
+  Start(Database({{{"assetId", "Typed"}, {"assetLoadType", "Resources"}, {"location", "templates/Typed.json"}, {"type", "platform::SceneObject"}},
+                  {{"assetId", "Bad"}, {"assetLoadType", "AssetBundle"}, {"location", "pack.json"}, {"type", "platform::SceneObject"}}}));
+  struct Case {
+    const char* assetId;
+    std::string file;
+    std::string where;
+  };
+  const Case cases[] = {
+      {"Typed", (DataPath() / "resources/templates/Typed.json").string(), ":4: field 'value': Field 'value': "},
+      {"Bad", (DataPath() / "AssetBundles/pack.json").string(), ":4: field 'value': Field 'value': "},
+  };
+  platform::AssetTypes::SetStrict(true);
+  for (const Case& c : cases) {
+    try {
+      AssetSystem::SceneObjectReference(c.assetId);
+      ADD_FAILURE() << c.assetId << " decoded";
+    } catch (const platform::FormatException& error) {
+      EXPECT_EQ(std::string(error.what()).rfind(c.file + c.where, 0), 0u) << error.what();
+    }
+  }
+  platform::AssetTypes::SetStrict(false);
+  log.Clear();
+  EXPECT_EQ(AssetSystem::SceneObjectReference("Typed"), nullptr) << "once the start is over, the asset is left out";
+  EXPECT_EQ(log.Errors().size(), 2u);
 }
 
 TEST_F(DesignerDataReportTest, TheDatabaseTheTemplateNamesMustBeSound) {

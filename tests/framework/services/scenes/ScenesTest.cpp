@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,7 @@
 #include "framework/services/statemachine/SequenceSSM.h"
 #include "framework/services/time/ServerTimeController.h"
 #include "framework/services/time/TimeInfo.h"
+#include "platform/core/Exceptions.h"
 #include "platform/engine/assets/SceneFiles.h"
 #include "tests/framework/services/AssetWorld.h"
 #include "tests/support/RecordBytes.h"
@@ -211,23 +213,51 @@ TEST_F(SceneWorld, EntityCreatorsOfTheSceneMakeTheirEntitiesLowestPriorityFirst)
 
 using SceneFilesTest = AssetWorld;
 
-TEST_F(SceneFilesTest, ABrokenSceneFileIsLoggedAndGivesAnEmptyScene) {
-  Write("scenes/Broken.json", "{\"objects\": [");
-  WriteJson("scenes/Small.json", {{"objects", {{{"name", "a"}, {"active", false}}, {{"name", "b"}}}}, {"extra", 1}});
-  EXPECT_EQ(platform::SceneFiles::RegisterAll(engine.Scenes(), DataPath()), 2);
-  engine.Scenes().LoadSceneAsync("Broken");
-  engine.Tick(0.016f);
-  EXPECT_TRUE(engine.Scenes().ActiveScene()->RootObjects().empty());
-  ASSERT_EQ(log.Errors().size(), 1u);
+// A scene that cannot be used stops its load with one message naming the file, the line and the field
+// at fault; the game cannot run on half a scene.
+TEST_F(SceneFilesTest, ABrokenSceneFileStopsTheLoadNamingFileLineAndField) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string where;  // what the message begins with after the path
+  };
+  const Case cases[] = {
+      {"Cut", "{\"objects\": [\n  {\"name\": \"a\",\n   \"active\": tru", ":3: field 'active': not JSON"},
+      {"List", "[1, 2]", ":1: field 'objects': "},
+      {"NoObjects", "{\"object\": []}", ":1: field 'objects': "},
+      {"WrongNumber",
+       "{\"objects\": [\n  {\"name\": \"a\"},\n  {\"name\": \"b\", \"components\": [\n"
+       "    {\"kind\": \"SceneObjectLinkBehaviour\", \"fields\": {\"typeAlias\": 5,\n      \"number\": \"ten\"}}]}\n]}",
+       ":5: field 'number': Field 'number'"},
+      {"WrongPosition", "{\"objects\": [\n  {\"name\": \"a\",\n   \"scale\": [1, 1, 1],\n   \"position\": \"here\"}]}",
+       ":4: field 'position': "},
+      {"ComponentsObject", "{\"objects\": [{\"name\": \"a\"},\n  {\"name\": \"b\",\n  \"components\": {\"kind\": \"Image\"}}]}",
+       ":3: field 'components': "},
+  };
+  for (const Case& c : cases) Write(std::string("scenes/") + c.name + ".json", c.text);
+  EXPECT_EQ(platform::SceneFiles::RegisterAll(engine.Scenes(), DataPath()), static_cast<int>(std::size(cases)));
+  for (const Case& c : cases) {
+    const std::string file = (DataPath() / "scenes" / (std::string(c.name) + ".json")).string();
+    engine.Scenes().LoadSceneAsync(c.name);
+    try {
+      engine.Tick(0.016f);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const platform::FormatException& error) {
+      const std::string message = error.what();
+      EXPECT_EQ(message.rfind(file + c.where, 0), 0u) << message;
+    }
+  }
 
   log.Clear();
+  WriteJson("scenes/Small.json", {{"objects", {{{"name", "a"}, {"active", false}}, {{"name", "b"}}}}, {"extra", 1}});
+  EXPECT_EQ(platform::SceneFiles::RegisterAll(engine.Scenes(), DataPath()), static_cast<int>(std::size(cases)) + 1);
   engine.Scenes().LoadSceneAsync("Small");
   engine.Tick(0.016f);
   const auto roots = engine.Scenes().ActiveScene()->RootObjects();
   ASSERT_EQ(roots.size(), 2u);
   EXPECT_FALSE(roots[0]->ActiveSelf());
   EXPECT_TRUE(roots[1]->ActiveSelf());
-  EXPECT_EQ(log.Errors().size(), 1u) << "the unknown member is reported";
+  EXPECT_EQ(log.Errors().size(), 1u) << "an unknown member is reported and skipped";
 }
 
 using RepositoryScenes = RepositoryDataWorld;
