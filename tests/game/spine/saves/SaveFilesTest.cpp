@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "framework/entities/core/TypeComponent.h"
-#include "framework/services/stats/StringValueComponent.h"
 #include "framework/services/saves/SaveDataReader.h"
+#include "framework/services/stats/StringValueComponent.h"
 #include "game/spine/saves/CreateAutoSaveState.h"
 #include "game/spine/saves/CreateManualSaveState.h"
 #include "game/spine/saves/CreateSaveState.h"
@@ -17,6 +18,7 @@
 #include "game/spine/saves/DeleteSaveState.h"
 #include "game/spine/saves/RefreshSavesState.h"
 #include "platform/core/FileSystem.h"
+#include "platform/core/LogCapture.h"
 #include "tests/game/spine/saves/SavesFixture.h"
 
 namespace project::testing {
@@ -196,6 +198,24 @@ TEST_F(SaveFilesTest, TheRescanReadsNoMoreOfAFileThanItsMetaNeedsWithinALimit) {
   EXPECT_TRUE(std::any_of(saves->SaveControllers().begin(), saves->SaveControllers().end(),
                           [](const auto& save) { return save->TotalTimePlayed() == core::TimeSpan::FromHours(4); }))
       << "a meta entity longer than the first read is read in further steps";
+}
+
+// The disk refuses the write (a folder stands where the file belongs): the save fails with its
+// message in the log, the process goes on, and the next save writes once the way is clear.
+TEST_F(SaveFilesTest, ASaveTheDiskRefusesIsLoggedAndTheNextOneWrites) {
+  std::filesystem::create_directories(SavesFolder() / "autosave.sav" / "in the way");
+  platform::LogCapture log;
+  const Run refused = RunStates({std::make_shared<CreateAutoSaveState>(false, false)});
+  EXPECT_FALSE(refused.completed);
+  ASSERT_TRUE(refused.error.has_value());
+  ASSERT_EQ(log.Errors().size(), 1u);
+  EXPECT_NE(log.Errors().front().find("could not be written"), std::string::npos) << log.Errors().front();
+
+  std::filesystem::remove_all(SavesFolder() / "autosave.sav");
+  ASSERT_TRUE(RunStates({std::make_shared<CreateAutoSaveState>(false, false)}).completed);
+  EXPECT_TRUE(std::filesystem::is_regular_file(SavesFolder() / "autosave.sav"));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(SavesFolder()), std::filesystem::directory_iterator()), 1)
+      << "no temporary file is left";
 }
 
 TEST_F(SaveFilesTest, DeletingTheAutosaveWorksWithOrWithoutOne) {
