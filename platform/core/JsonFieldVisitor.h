@@ -32,7 +32,8 @@ class JsonFieldVisitor {
   bool IsReading() const { return reading_ != nullptr; }
   const std::string& Origin() const { return origin_; }
 
-  // A value of the wrong kind raises FormatException naming the field.
+  // A value of the wrong kind raises JsonValueException (a FormatException) naming the field and
+  // carrying the value.
   template <class T>
   void Field(std::string_view name, T& value) {
     const std::string key(name);
@@ -45,7 +46,11 @@ class JsonFieldVisitor {
     if (found == reading_->end()) return;
     try {
       Read(*found, value, key);
+    } catch (const JsonValueException&) {
+      throw;  // a nested record's field, already placed
     } catch (const nlohmann::json::exception& error) {
+      throw JsonValueException("Field '" + key + "': " + error.what(), &*found);
+    } catch (const FormatException& error) {
       throw JsonValueException("Field '" + key + "': " + error.what(), &*found);
     }
   }

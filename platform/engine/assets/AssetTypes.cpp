@@ -70,9 +70,12 @@ std::shared_ptr<EngineObject> AssetTypes::Decode(std::string_view typeName, cons
     return nullptr;
   }
   try {
-    return Read(typeName, source);
+    return Get().decoders_.find(typeName)->second(source);
   } catch (const std::exception& error) {
-    if (IsStrict()) throw DesignerDataError::OfAsset(source, error);
+    if (IsStrict()) {
+      if (dynamic_cast<const DesignerDataException*>(&error)) throw;
+      throw DesignerDataError::OfAsset(source, error);
+    }
     Log::Error("Cannot read the asset in " + source.Origin() + ": " + error.what());
     return nullptr;
   }
@@ -96,7 +99,14 @@ std::shared_ptr<EngineObject> AssetTypes::Read(std::string_view typeName, const 
   const auto found = types.decoders_.find(typeName);
   if (found == types.decoders_.end())
     throw FormatException("Unknown asset type '" + std::string(typeName) + "' in " + source.Origin());
-  return found->second(source);
+  try {
+    return found->second(source);
+  } catch (const DesignerDataException&) {
+    throw;
+  } catch (const FormatException& error) {
+    // Data of the wrong shape is named by its place in the file; other refusals keep their kind.
+    throw DesignerDataError::OfAsset(source, error);
+  }
 }
 
 }  // namespace platform

@@ -50,7 +50,8 @@ class AssetTypes {
   static void SetStrict(bool strict);
   static bool IsStrict();
   // The same for data the program cannot run without: an unknown type name raises FormatException, and
-  // data that does not decode raises its error.
+  // data that does not decode raises its error (one of the wrong shape as a DesignerDataException
+  // naming file, line and field).
   static std::shared_ptr<EngineObject> Read(std::string_view typeName, const AssetSource& source);
 
  private:

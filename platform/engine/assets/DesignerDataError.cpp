@@ -50,13 +50,13 @@ std::string FieldName(const std::string& pointer) {
 
 }  // namespace
 
-FormatException DesignerDataError::At(std::string_view file, int line, std::string_view field, std::string_view why) {
+DesignerDataException DesignerDataError::At(std::string_view file, int line, std::string_view field, std::string_view why) {
   std::string message = std::string(file) + ":" + std::to_string(line) + ": ";
   if (!field.empty()) message += "field '" + std::string(field) + "': ";
-  return FormatException(message + std::string(why));
+  return DesignerDataException(message + std::string(why));
 }
 
-FormatException DesignerDataError::NotJson(std::string_view file, std::string_view text, const nlohmann::json::parse_error& error) {
+DesignerDataException DesignerDataError::NotJson(std::string_view file, std::string_view text, const nlohmann::json::parse_error& error) {
   const std::size_t byte = error.byte > 0 ? error.byte - 1 : 0;
   // The field being written where the text breaks.
   const JsonTextPositions before(text.substr(0, std::min(byte, text.size())));
@@ -64,7 +64,7 @@ FormatException DesignerDataError::NotJson(std::string_view file, std::string_vi
             std::string("not JSON: ") + error.what());
 }
 
-FormatException DesignerDataError::Refused(std::string_view file, std::string_view text, const nlohmann::json& document,
+DesignerDataException DesignerDataError::Refused(std::string_view file, std::string_view text, const nlohmann::json& document,
                                            const std::string& part, const std::exception& error) {
   const JsonTextPositions positions(text);
   const std::string why = error.what();
@@ -77,14 +77,14 @@ FormatException DesignerDataError::Refused(std::string_view file, std::string_vi
   return At(file, positions.LineOf(part).value_or(1), FieldName(part), why);
 }
 
-FormatException DesignerDataError::OfAsset(const AssetSource& source, const std::exception& error) {
+DesignerDataException DesignerDataError::OfAsset(const AssetSource& source, const std::exception& error) {
   const std::string why = error.what();
-  if (!source.TextFile()) return FormatException(source.Origin() + ": " + why);
+  if (!source.TextFile()) return DesignerDataException(source.Origin() + ": " + why);
   std::vector<std::uint8_t> bytes;
   try {
     bytes = FileSystem::ReadAllBytes(*source.TextFile());
   } catch (const std::exception&) {
-    return FormatException(source.Origin() + ": " + why);
+    return DesignerDataException(source.Origin() + ": " + why);
   }
   const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
   const std::string file = source.TextFile()->string();

@@ -47,6 +47,8 @@ void Build(const std::filesystem::path& file) {
       const auto prototype = TemplateReader::Read(tree, origin);
       const auto object = SceneObject::Instantiate(*prototype);
       object->SetActive(prototype->ActiveSelf());
+    } catch (const DesignerDataException&) {
+      throw;  // a file the scene names is at fault, and the message names it
     } catch (const std::exception& error) {
       throw DesignerDataError::Refused(origin, text, scene, "/objects/" + std::to_string(index), error);
     }

@@ -116,6 +116,17 @@ TEST_F(DesignerDataReportTest, TheDatabaseTheTemplateNamesMustBeSound) {
   }
   WriteJson("AssetSystem.json", json{{"name", "AssetSystem"}, {"components", {{{"kind", "AssetSystem"}, {"fields", {{"assetDatabase", "../AssetsDatabase.json"}}}}}}});
   EXPECT_THROW(read(), platform::FormatException);
+
+  // A value of the wrong kind in the database is named in the database, not in the template naming it.
+  Write("AssetsDatabase.json", "{\"assetInfos\": [\n  {\"assetId\": \"a\", \"type\": \"T\",\n   \"assetLabels\": 5}]}");
+  WriteJson("AssetSystem.json", json{{"name", "AssetSystem"}, {"components", {{{"kind", "AssetSystem"}, {"fields", {{"assetDatabase", "AssetsDatabase.json"}}}}}}});
+  try {
+    read();
+    FAIL() << "a mistyped database must fail the start";
+  } catch (const platform::FormatException& error) {
+    const std::string expected = (DataPath() / "AssetsDatabase.json").string() + ":3: field 'assetLabels': ";
+    EXPECT_EQ(std::string(error.what()).rfind(expected, 0), 0u) << error.what();
+  }
 }
 
 }  // namespace
