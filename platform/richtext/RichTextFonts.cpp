@@ -28,11 +28,13 @@ std::pair<std::string, FontStyle> RichTextFonts::ParseFontName(std::string_view 
 
 int RichTextFonts::PixelSize(const RichTextStyle& style) const {
   const int size = style.size > 0 ? style.size : size_;
-  return std::max(1, static_cast<int>(std::lround(static_cast<float>(size) * scale_)));
+  const float relative = static_cast<float>(size) * static_cast<float>(style.sizePercent) / 100.0f;
+  return std::max(1, static_cast<int>(std::lround(relative * scale_)));
 }
 
 std::shared_ptr<const Font> RichTextFonts::Face(const RichTextStyle& style) {
-  if (lastFace_ && style.font == lastStyle_.font && style.size == lastStyle_.size) return lastFace_;
+  if (lastFace_ && style.font == lastStyle_.font && style.size == lastStyle_.size &&
+      style.sizePercent == lastStyle_.sizePercent) return lastFace_;
   lastFace_ = FindFace(style);
   lastStyle_ = style;
   return lastFace_;

@@ -82,7 +82,10 @@ class Parser {
       style.font = fonts_.back().name;
       style.material = fonts_.back().material;
     }
-    if (!sizes_.empty()) style.size = sizes_.back();
+    if (!sizes_.empty()) {
+      style.size = sizes_.back().size;
+      style.sizePercent = sizes_.back().percent;
+    }
     return style;
   }
 
@@ -121,10 +124,19 @@ class Parser {
       if (!byte) return false;
       return Change([this, byte] { alpha_ = *byte / 255.0f; });
     }
+    if (tag.starts_with("size=") && tag.ends_with("%")) {
+      const auto percent = ParseInteger(tag.substr(5, tag.size() - 6));
+      if (!percent || *percent <= 0) return false;
+      // Relative to the size around it, itself perhaps relative.
+      return Change([this, percent] {
+        const SizeTag around = sizes_.empty() ? SizeTag{} : sizes_.back();
+        sizes_.push_back({around.size, static_cast<int>(static_cast<long long>(around.percent) * *percent / 100)});
+      });
+    }
     if (tag.starts_with("size=")) {
       const auto size = ParseInteger(tag.substr(5));
       if (!size || *size <= 0) return false;
-      return Change([this, size] { sizes_.push_back(*size); });
+      return Change([this, size] { sizes_.push_back({*size, 100}); });
     }
     if (tag.starts_with("font=")) {
       std::string_view rest = tag.substr(5);
@@ -157,6 +169,11 @@ class Parser {
     return true;
   }
 
+  struct SizeTag {
+    int size = 0;
+    int percent = 100;
+  };
+
   struct FontTag {
     std::string name;
     std::string material;
@@ -166,7 +183,7 @@ class Parser {
   std::string pending_;
   std::vector<Color> colors_;
   std::vector<FontTag> fonts_;
-  std::vector<int> sizes_;
+  std::vector<SizeTag> sizes_;
   int strikes_ = 0;
   float alpha_ = 1;
 };

@@ -8,7 +8,8 @@
 namespace platform {
 
 // How a run of rich text looks. What no tag set is left to the text's own settings: no colour means
-// the text's colour, no font its font, a size of 0 its size.
+// the text's colour, no font its font, a size of 0 its size. A relative size tag scales whichever size
+// holds by its percentage.
 struct RichTextStyle {
   std::optional<Color> color;
   // Multiplies the alpha of the colour: set by <alpha=#XX>, which stays until the next alpha tag.
@@ -17,6 +18,7 @@ struct RichTextStyle {
   std::string font;
   std::string material;
   int size = 0;
+  int sizePercent = 100;
 
   bool operator==(const RichTextStyle&) const = default;
 };

@@ -83,7 +83,7 @@ TEST_F(RichTextDrawingTest, EveryTagTheGameUsesShowsInThePicture) {
   LogCapture log;
   const auto items = Draw(
       "<sprite=1><color=#D02020>-250</color> <s>Old job</s> <font=\"DejaVu Serif Bold\"><size=32>Big</font></size> "
-      "<sprite=36><alpha=#00>hidden<alpha=#FF>shown",
+      "<sprite=36><alpha=#00>hidden<alpha=#FF>shown <size=75%>small</size>",
       460);
   EXPECT_TRUE(log.Empty());
 
@@ -99,6 +99,9 @@ TEST_F(RichTextDrawingTest, EveryTagTheGameUsesShowsInThePicture) {
   EXPECT_EQ(big->fontStyle, FontStyle::Bold);
   EXPECT_EQ(big->pixelSize, 32);
   EXPECT_EQ(FindText(items, "hidden"), nullptr);
+  const auto* small = FindText(items, "small");
+  ASSERT_NE(small, nullptr);
+  EXPECT_EQ(small->pixelSize, 18) << "three quarters of the text's 24";
 
   int strikes = 0;
   int sprites = 0;

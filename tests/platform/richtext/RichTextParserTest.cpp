@@ -24,6 +24,13 @@ RichTextStyle Sized(int size, RichTextStyle style = {}) {
   return style;
 }
 
+RichTextStyle Scaled(int percent, int size = 0) {
+  RichTextStyle style;
+  style.size = size;
+  style.sizePercent = percent;
+  return style;
+}
+
 RichTextStyle WithFont(std::string font, std::string material, RichTextStyle style = {}) {
   style.font = std::move(font);
   style.material = std::move(material);
@@ -56,6 +63,11 @@ TEST(RichTextParserTest, TagsBecomeStyledRuns) {
       {"<font=\"DejaVu Serif\">x</font>", {Text("x", WithFont("DejaVu Serif", ""))}},
       {"<font=\"DejaVu Sans Bold\" material=\"Outline\">x</font>", {Text("x", WithFont("DejaVu Sans Bold", "Outline"))}},
       {"<size=40>big</size>", {Text("big", Sized(40))}},
+      // A share of the size around it: the text's own, a fixed one, or another share.
+      {"a\n<size=75%>b</size>c", {Text("a\n"), Text("b", Scaled(75)), Text("c")}},
+      {"<size=40><size=50%>x</size>y</size>", {Text("x", Scaled(50, 40)), Text("y", Sized(40))}},
+      {"<size=50%><size=50%>x</size></size>", {Text("x", Scaled(25))}},
+      {"<size=50%><size=30>x</size></size>", {Text("x", Sized(30))}},
       // Each kind closes on its own stack: font is closed before size although opened first.
       {"<font=\"F\"><size=33>abc</font>d</size>e",
        {Text("abc", Sized(33, WithFont("F", ""))), Text("d", Sized(33)), Text("e")}},
@@ -75,7 +87,8 @@ TEST(RichTextParserTest, TagsBecomeStyledRuns) {
 TEST(RichTextParserTest, UnknownAndMalformedTagsStayText) {
   const std::vector<std::string> texts = {
       "<b>bold</b>",   "1 < 2 > 0",        "<sprite=x>",         "<sprite=-1>", "<color=red>",
-      "<color=#12345>", "<size=0>",         "<size=abc>",         "<font=F>",    "<font=\"F\" weight=\"9\">",
+      "<color=#12345>", "<size=0>",         "<size=abc>",         "<size=%>",    "<size=0%>",
+      "<size=-5%>",    "<size=5%%>",         "<font=F>",    "<font=\"F\" weight=\"9\">",
       "<alpha=#0>",    "a <3",             "<>",                 "<s >",
   };
   for (const auto& text : texts) {
