@@ -12,8 +12,9 @@ class RectTransform;
 
 // The top of a UI tree. A root canvas (no canvas above it) covers the screen: its rectangle is the
 // screen in canvas units, which its CanvasScaler sets. Root canvases are drawn in sort order (lower
-// first, the scene order for equal ones) and hit in the reverse order. A disabled canvas, root or
-// nested, is neither drawn nor hit.
+// first, the scene order for equal ones) and hit in the reverse order; a nested canvas's sort order
+// places its object among its siblings the same way (objects without a canvas count as 0). A disabled
+// canvas, root or nested, is neither drawn nor hit.
 class Canvas final : public EngineComponent, public JsonFields {
  public:
   std::shared_ptr<EngineComponent> Clone() const override { return std::make_shared<Canvas>(*this); }

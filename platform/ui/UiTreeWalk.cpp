@@ -1,5 +1,9 @@
 #include "platform/ui/UiTreeWalk.h"
 
+#include <algorithm>
+#include <memory>
+#include <vector>
+
 #include "platform/ui/Canvas.h"
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectMask.h"
@@ -8,6 +12,18 @@
 namespace platform {
 
 namespace {
+
+int SiblingOrder(const SceneObject& object) {
+  const auto canvas = object.GetComponent<Canvas>();
+  return canvas ? canvas->sortOrder : 0;
+}
+
+// A nested canvas's sort order places it among its siblings, the others counting as 0: a modal layer
+// stays above the screens made after it.
+void SortBySiblingOrder(std::vector<std::shared_ptr<SceneObject>>& children) {
+  if (std::none_of(children.begin(), children.end(), [](const auto& child) { return SiblingOrder(*child) != 0; })) return;
+  std::stable_sort(children.begin(), children.end(), [](const auto& a, const auto& b) { return SiblingOrder(*a) < SiblingOrder(*b); });
+}
 
 void VisitObject(const std::shared_ptr<SceneObject>& object, const UiPlacement& parentPlacement, CanvasGroup::Effect group,
                  std::optional<Rect> clip, bool raycastable, bool isRoot, const std::function<void(const UiNode&)>& visit) {
@@ -28,7 +44,8 @@ void VisitObject(const std::shared_ptr<SceneObject>& object, const UiPlacement& 
     const Rect area = placement.CanvasRect();
     clip = clip ? clip->Intersect(area) : area;
   }
-  const auto children = object->Children();
+  auto children = object->Children();
+  SortBySiblingOrder(children);
   for (const auto& child : children) VisitObject(child, placement, group, clip, raycastable, false, visit);
 }
 

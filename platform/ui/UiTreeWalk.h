@@ -25,8 +25,9 @@ struct UiNode {
 };
 
 // Depth first over the active objects of a root canvas in drawing order (parents before children,
-// children in order), skipping disabled nested canvases. Objects without a rectangle take their
-// parent's.
+// children in order, a child carrying a nested canvas placed among its siblings by that canvas's sort
+// order, the others counting as 0), skipping disabled nested canvases. Objects without a rectangle
+// take their parent's.
 class UiTreeWalk {
  public:
   static void Visit(const Canvas& rootCanvas, const std::function<void(const UiNode&)>& visit);

@@ -119,6 +119,28 @@ TEST_F(EventSystemTest, RaysHitFrontToBackAndGroupsMasksAndRaycastersBlockThem) 
   EXPECT_EQ(TopAt({50, 50}), "");
 }
 
+// A modal layer made before the screens it must cover: its nested canvas's sort order keeps it above
+// its later siblings, for the eye and for the pointer alike; equal orders keep the making order.
+TEST_F(EventSystemTest, ANestedCanvasIsDrawnAndHitAmongItsSiblingsByItsSortOrder) {
+  const auto modal = Box("Modal", canvasObject, {0, 0, 100, 100});
+  modal->AddComponent<Canvas>()->sortOrder = 5;
+  Box("Dialog", modal, {10, 10, 50, 50});
+  const auto below = Box("Below", canvasObject, {0, 0, 100, 100});
+  below->AddComponent<Canvas>()->sortOrder = -1;
+  Box("Screen", canvasObject, {0, 0, 100, 100});
+  Box("LaterScreen", canvasObject, {0, 0, 100, 100});
+  harness.Layout();
+
+  std::vector<std::string> drawn;
+  for (const auto& command : harness.Draw()) drawn.push_back(command.source);
+  EXPECT_EQ(drawn, (std::vector<std::string>{"Canvas/Below", "Canvas/Screen", "Canvas/LaterScreen", "Canvas/Modal", "Canvas/Modal/Dialog"}));
+  EXPECT_EQ(TopAt({20, 20}), "Dialog");
+  EXPECT_EQ(TopAt({80, 80}), "Modal") << "the layer swallows what lies below it";
+
+  modal->GetComponent<Canvas>()->sortOrder = 0;
+  EXPECT_EQ(TopAt({80, 80}), "LaterScreen");
+}
+
 TEST_F(EventSystemTest, ATapBubblesToTheNearestHandlerAndADragEndsWithADrop) {
   const auto panel = Box("Panel", canvasObject, {0, 0, 500, 500});
   panel->AddComponent<EventRecorder>(log, "panel");
