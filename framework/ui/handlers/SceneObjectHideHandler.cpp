@@ -1,5 +1,7 @@
 #include "framework/ui/handlers/SceneObjectHideHandler.h"
 
+#include <memory>
+
 #include "framework/ui/elements/UIElement.h"
 #include "framework/ui/handlers/HandlerDelay.h"
 #include "platform/engine/objects/ObjectHandle.h"
@@ -12,12 +14,15 @@ void SceneObjectHideHandler::OnHide(UIElement& element, TransitionMode) {
   if (!own || !own->ActiveSelf()) return;
   const platform::ObjectHandle<platform::SceneObject> object(own);
   const platform::ObjectHandle<UIElement> hidden(std::static_pointer_cast<UIElement>(element.shared_from_this()));
-  HandlerDelay::After(delay, [object, hidden] {
+  // Without a delay the action runs inside this call, while the element still counts as showing.
+  const auto later = std::make_shared<bool>(false);
+  HandlerDelay::After(delay, [object, hidden, later] {
     // An element shown again while the delay ran keeps its object.
     const auto live = object.Get();
     const auto stillHidden = hidden.Get();
-    if (live && (!stillHidden || !stillHidden->IsShowing())) live->SetActive(false);
+    if (live && (!*later || !stillHidden || !stillHidden->IsShowing())) live->SetActive(false);
   });
+  *later = true;
 }
 
 }  // namespace core

@@ -113,6 +113,12 @@ TEST_F(HandlersTest, DelayedSwitchesHappenOnTheFrameLoop) {
   Seconds(0.5f);
   EXPECT_TRUE(panel->ActiveSelf()) << "a show within the hide's delay keeps the panel";
 
+  // Without a delay the hide switches the object off at once.
+  const auto card = Load(R"({"name": "Card", "components": [{"kind": "SimpleElementsContainer"}, {"kind": "SceneObjectHideHandler"}]})");
+  ElementOf(card)->Show({}, Mode::OpenOrClose);
+  ElementOf(card)->Hide(Mode::OpenOrClose);
+  EXPECT_FALSE(card->ActiveSelf());
+
   const auto doomed = Load(R"({"name": "Doomed", "components": [{"kind": "SimpleElementsContainer"},
       {"kind": "DestroyHideHandler", "fields": {"delay": 0.2}}]})");
   ElementOf(doomed)->Hide(Mode::OpenOrClose);
