@@ -4,8 +4,15 @@
 #include "game/screens/Hills.h"
 #include "game/screens/LoadingPanel.h"
 #include "game/screens/elements/ScaleTransition.h"
+#include "game/screens/events/ExpectedGameEffectCard.h"
+#include "game/screens/events/ExpectedGameEffectsGroup.h"
+#include "game/screens/events/GameEffectCard.h"
+#include "game/screens/events/GameEffectsGroup.h"
+#include "game/screens/events/GameEventPanel.h"
+#include "game/screens/events/OutcomeButton.h"
 #include "game/screens/menu/GdprScreen.h"
 #include "game/screens/menu/StartMenuScreen.h"
+#include "game/screens/notifications/NotificationsScreen.h"
 #include "game/screens/splash/LoadGameScene.h"
 #include "game/screens/splash/LoadGameSceneV2.h"
 #include "game/screens/tech/DraftFpsCounter.h"
@@ -28,6 +35,13 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<TechUi>("TechUi");
   kinds.Add<TechButton>("TechButton");
   kinds.Add<DraftFpsCounter>("DraftFpsCounter");
+  kinds.Add<NotificationsScreen>("NotificationsScreen");
+  kinds.Add<GameEventPanel>("GameEventPanel");
+  kinds.Add<OutcomeButton>("OutcomeButton");
+  kinds.Add<GameEffectsGroup>("GameEffectsGroup");
+  kinds.Add<GameEffectCard>("GameEffectCard");
+  kinds.Add<ExpectedGameEffectsGroup>("ExpectedGameEffectsGroup");
+  kinds.Add<ExpectedGameEffectCard>("ExpectedGameEffectCard");
 }
 
 }  // namespace
@@ -35,6 +49,7 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
 void UseScreensTypes() {
   core::UseUiTypes();
   platform::SceneComponentKinds::AddRegistrar(&RegisterScreensSceneComponents);
+  NotificationsScreen::ServeGameEvents();
 }
 
 }  // namespace project

@@ -3,8 +3,8 @@
 namespace project {
 
 // Adds the game screens' scene-component kinds (the splash components, the loading panel, the consent
-// screen and the start menu). The screens stand on the spine, so the executable adds this after
-// UseAppTypes.
+// screen, the start menu, the notification stack and its panels) and lets the stack show the game
+// events. The screens stand on the spine, so the executable adds this after UseAppTypes.
 void UseScreensTypes();
 
 }  // namespace project

@@ -63,10 +63,10 @@ TEST_F(RepositoryEventsDataTest, TheContentValidatorFindsNothingWrong) {
   const auto assets = core::AssetSystem::Instance();
   ASSERT_NE(assets, nullptr);
   std::vector<std::string> problems = ContentValidator::CheckDatabase(*assets);
-  // The spine's settings assets are types of a layer above this one; the screens' tests check the
-  // database with every layer.
+  // The spine's settings assets and the screens' templates (UI.*) are of layers above this one; the
+  // screens' tests check the database with every layer.
   std::erase_if(problems, [](const std::string& problem) {
-    return problem.rfind("AppConfig: ", 0) == 0 || problem.rfind("GameConfigs: ", 0) == 0;
+    return problem.rfind("AppConfig: ", 0) == 0 || problem.rfind("GameConfigs: ", 0) == 0 || problem.rfind("UI.", 0) == 0;
   });
   EXPECT_TRUE(problems.empty()) << problems.front();
 }

@@ -54,13 +54,15 @@ void AddTimeAndControllers(std::vector<core::StackStatePtr>& states, bool isFirs
 
 }  // namespace
 
+LifeGame::LifeGame(HeadlessWorld& world) : appTemp(world.AppTemp()) {}
+
 LifeGame::~LifeGame() { Close(); }
 
 void LifeGame::StartNew() {
   Close();
   const auto configs = core::AssetSystem::GetObject<GameConfigs>();
   if (!configs) throw platform::InvalidOperationException("No GameConfigs asset");
-  const auto configuration = world.AppTemp()->CreateEntity(configs->prodConfig);
+  const auto configuration = appTemp->CreateEntity(configs->prodConfig);
   std::vector<core::StackStatePtr> states = {
       std::make_shared<core::ActionState>([] { Game::Initialize(); }),
       std::make_shared<CreatingNewGameStateState>(configuration),
@@ -68,7 +70,7 @@ void LifeGame::StartNew() {
   AddTimeAndControllers(states, true);
   running = true;
   Run("NewGame", std::move(states));
-  world.AppTemp()->DestroyEntity(*configuration);
+  appTemp->DestroyEntity(*configuration);
 }
 
 std::shared_ptr<Hero> LifeGame::CreateHero(Gender gender, const std::string& name) {

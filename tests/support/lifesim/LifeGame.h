@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/life/creatures/Gender.h"
+
+namespace core {
+class Dimension;
+}
 
 namespace project {
 class GameEventsManager;
@@ -26,7 +31,9 @@ class LifeGame {
  public:
   using Bytes = std::vector<std::uint8_t>;
 
-  explicit LifeGame(HeadlessWorld& world) : world(world) {}
+  explicit LifeGame(HeadlessWorld& world);
+  // In a world made otherwise (the first scene launched, screens and all), given its AppTemp dimension.
+  explicit LifeGame(std::shared_ptr<core::Dimension> appTemp) : appTemp(std::move(appTemp)) {}
   ~LifeGame();
   LifeGame(const LifeGame&) = delete;
   LifeGame& operator=(const LifeGame&) = delete;
@@ -49,7 +56,7 @@ class LifeGame {
   std::shared_ptr<GameEventsManager> Events() const;
 
  private:
-  HeadlessWorld& world;
+  std::shared_ptr<core::Dimension> appTemp;
   bool running = false;
 };
 

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "framework/entities/core/BlueprintCreatorLookup.h"
+#include "framework/entities/core/BlueprintLookup.h"
+#include "framework/entities/core/EntityBuilder.h"
+#include "framework/entities/dimensions/DimensionsUtility.h"
+#include "framework/services/assets/AssetSystem.h"
+#include "game/life/creatures/Hero.h"
+#include "game/screens/notifications/NotificationsScreen.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
+#include "platform/ui/testing/UiTestHarness.h"
+#include "tests/game/screens/StartupWorld.h"
+#include "tests/support/lifesim/LifeGame.h"
+
+namespace project::testing {
+
+// The first scene launched, then a life begun in it as a new game and hero creation make one, with the
+// screens of the scene answering: the notification stack shows the game's events. Blueprints a test
+// writes are found before the repository's. The player's touches go through the UI test harness.
+class GameScreensWorld : public StartupWorld {
+ protected:
+  ~GameScreensWorld() override {
+    life.reset();
+    // The asset system's own finders again: this world's blueprints go with it.
+    core::BlueprintLookup::SetFinder([](const std::string& id) -> std::shared_ptr<const core::IEntityBlueprint> {
+      return core::AssetSystem::GetObject<core::EntityBuilder>(id);
+    });
+    core::BlueprintCreatorLookup::SetFinder([](const std::string& id) -> std::shared_ptr<const core::IEntityCreator> {
+      return core::AssetSystem::GetObject<core::EntityBuilder>(id);
+    });
+  }
+
+  void StartLife() {
+    Launch();
+    core::BlueprintLookup::SetFinder([this](const std::string& id) -> std::shared_ptr<const core::IEntityBlueprint> { return Find(id); });
+    core::BlueprintCreatorLookup::SetFinder([this](const std::string& id) -> std::shared_ptr<const core::IEntityCreator> { return Find(id); });
+    life = std::make_unique<lifesim::LifeGame>(core::DimensionsUtility::GetDimension(core::DimensionName::AppTemp));
+    life->StartNew();
+    hero = life->CreateHero(Gender::Female, "Ada");
+    harness = std::make_unique<platform::UiTestHarness>(540, 960);
+  }
+
+  // A blueprint in the designers' form, found before the repository's.
+  void AddBlueprint(const std::string& id, const nlohmann::json& componentBuilders) {
+    auto blueprint = std::make_shared<core::EntityBuilder>();
+    blueprint->SetName(id);
+    blueprint->ReadDesignerFile({{"id", id}, {"componentBuilders", componentBuilders}}, id + ".json");
+    blueprints[id] = blueprint;
+  }
+
+  std::shared_ptr<core::EntityBuilder> Find(const std::string& id) const {
+    const auto found = blueprints.find(id);
+    return found != blueprints.end() ? found->second : core::AssetSystem::GetObject<core::EntityBuilder>(id);
+  }
+
+  std::shared_ptr<NotificationsScreen> Stack() const { return NotificationsScreen::Get(); }
+
+  // A touch at the middle of the object, as the player's finger comes down on it.
+  void Tap(const platform::SceneObject& object) {
+    platform::UiLayout::EnsureUpdated();
+    const auto rect = object.GetComponent<platform::RectTransform>();
+    ASSERT_NE(rect, nullptr) << object.Name();
+    const auto canvas = platform::Canvas::RootCanvasOf(object);
+    const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
+    const auto center = rect->WorldRect().Center();
+    harness->TapAt({center.x * scale, center.y * scale});
+  }
+
+  std::unique_ptr<lifesim::LifeGame> life;
+  std::shared_ptr<Hero> hero;
+  std::unique_ptr<platform::UiTestHarness> harness;
+  std::map<std::string, std::shared_ptr<core::EntityBuilder>> blueprints;
+};
+
+}  // namespace project::testing
