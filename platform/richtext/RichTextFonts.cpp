@@ -34,7 +34,8 @@ int RichTextFonts::PixelSize(const RichTextStyle& style) const {
 
 std::shared_ptr<const Font> RichTextFonts::Face(const RichTextStyle& style) {
   if (lastFace_ && style.font == lastStyle_.font && style.size == lastStyle_.size &&
-      style.sizePercent == lastStyle_.sizePercent) return lastFace_;
+      style.sizePercent == lastStyle_.sizePercent && style.bold == lastStyle_.bold)
+    return lastFace_;
   lastFace_ = FindFace(style);
   lastStyle_ = style;
   return lastFace_;
@@ -45,12 +46,12 @@ std::shared_ptr<const Font> RichTextFonts::FindFace(const RichTextStyle& style) 
   if (!style.font.empty()) {
     const auto [family, face] = ParseFontName(style.font, style_);
     try {
-      return library_.Get(family, face, pixels);
+      return library_.Get(family, style.bold ? FontStyle::Bold : face, pixels);
     } catch (const FileNotFoundException& error) {
       if (reported_.insert(style.font).second) Log::Error(std::string("Rich text font not found: ") + error.what());
     }
   }
-  return library_.Get(family_, style_, pixels);
+  return library_.Get(family_, style.bold ? FontStyle::Bold : style_, pixels);
 }
 
 float RichTextFonts::Width(const RichTextStyle& style, std::string_view text) { return Face(style)->Width(text) / scale_; }

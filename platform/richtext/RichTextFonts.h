@@ -14,9 +14,10 @@
 namespace platform {
 
 // The faces rich text is measured and drawn with: the text's own family, style and size, changed by
-// the font and size tags. A font tag names a family, with " Bold" at the end for its bold face
-// ("DejaVu Serif Bold"); materials change nothing here. Sizes are in layout units; faces are opened
-// at size × scale pixels, so a layout measured here is in layout units too.
+// the font, bold and size tags. A font tag names a family, with " Bold" at the end for its bold face
+// ("DejaVu Serif Bold"); <b> takes the bold face of the family that holds; materials change nothing
+// here. Sizes are in layout units; faces are opened at size × scale pixels, so a layout measured here
+// is in layout units too.
 class RichTextFonts final : public IRichTextMetrics {
  public:
   RichTextFonts(FontLibrary& library, std::string family, FontStyle style, int size, float scale = 1);

@@ -78,6 +78,7 @@ class Parser {
     if (!colors_.empty()) style.color = colors_.back();
     style.alpha = alpha_;
     style.strike = strikes_ > 0;
+    style.bold = bolds_ > 0;
     if (!fonts_.empty()) {
       style.font = fonts_.back().name;
       style.material = fonts_.back().material;
@@ -105,6 +106,8 @@ class Parser {
     if (tag == "/color") return Pop(colors_);
     if (tag == "s") return Change([this] { ++strikes_; });
     if (tag == "/s") return Change([this] { strikes_ = strikes_ > 0 ? strikes_ - 1 : 0; });
+    if (tag == "b") return Change([this] { ++bolds_; });
+    if (tag == "/b") return Change([this] { bolds_ = bolds_ > 0 ? bolds_ - 1 : 0; });
     if (tag == "/font") return Pop(fonts_);
     if (tag == "/size") return Pop(sizes_);
     if (tag.starts_with("sprite=")) {
@@ -185,6 +188,7 @@ class Parser {
   std::vector<FontTag> fonts_;
   std::vector<SizeTag> sizes_;
   int strikes_ = 0;
+  int bolds_ = 0;
   float alpha_ = 1;
 };
 

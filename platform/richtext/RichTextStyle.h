@@ -15,6 +15,8 @@ struct RichTextStyle {
   // Multiplies the alpha of the colour: set by <alpha=#XX>, which stays until the next alpha tag.
   float alpha = 1;
   bool strike = false;
+  // <b>: the bold face of whichever family holds.
+  bool bold = false;
   std::string font;
   std::string material;
   int size = 0;

@@ -83,7 +83,7 @@ TEST_F(RichTextDrawingTest, EveryTagTheGameUsesShowsInThePicture) {
   LogCapture log;
   const auto items = Draw(
       "<sprite=1><color=#D02020>-250</color> <s>Old job</s> <font=\"DejaVu Serif Bold\"><size=32>Big</font></size> "
-      "<sprite=36><alpha=#00>hidden<alpha=#FF>shown <size=75%>small</size>",
+      "<sprite=36><alpha=#00>hidden<alpha=#FF>shown <size=75%>small</size> <b>Age</b>",
       460);
   EXPECT_TRUE(log.Empty());
 
@@ -98,6 +98,10 @@ TEST_F(RichTextDrawingTest, EveryTagTheGameUsesShowsInThePicture) {
   EXPECT_EQ(big->family, "DejaVu Serif");
   EXPECT_EQ(big->fontStyle, FontStyle::Bold);
   EXPECT_EQ(big->pixelSize, 32);
+  const auto* bold = FindText(items, "Age");
+  ASSERT_NE(bold, nullptr);
+  EXPECT_EQ(bold->family, "DejaVu Sans") << "the text's own family";
+  EXPECT_EQ(bold->fontStyle, FontStyle::Bold);
   EXPECT_EQ(FindText(items, "hidden"), nullptr);
   const auto* small = FindText(items, "small");
   ASSERT_NE(small, nullptr);

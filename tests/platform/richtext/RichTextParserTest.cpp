@@ -37,6 +37,11 @@ RichTextStyle WithFont(std::string font, std::string material, RichTextStyle sty
   return style;
 }
 
+RichTextStyle Bold(RichTextStyle style = {}) {
+  style.bold = true;
+  return style;
+}
+
 RichTextStyle Faded(float alpha) {
   RichTextStyle style;
   style.alpha = alpha;
@@ -78,15 +83,18 @@ TEST(RichTextParserTest, TagsBecomeStyledRuns) {
          style.color = Color{1, 0, 0, 128 / 255.0f};
          return style;
        }())}},
+      {"<b>Age: 3</b>\nWas born.", {Text("Age: 3", Bold()), Text("\nWas born.")}},
+      {"<b>a<b>b</b>c</b>d", {Text("abc", Bold()), Text("d")}},
+      {"<b><s>x</b>y</s>", {Text("x", Bold(Struck())), Text("y", Struck())}},
       // Closing what is not open is dropped.
-      {"a</color></s></font></size>b", {Text("ab")}},
+      {"a</color></s></font></size></b>b", {Text("ab")}},
   };
   for (const auto& c : cases) EXPECT_EQ(RichTextParser::Parse(c.text), c.runs) << c.text;
 }
 
 TEST(RichTextParserTest, UnknownAndMalformedTagsStayText) {
   const std::vector<std::string> texts = {
-      "<b>bold</b>",   "1 < 2 > 0",        "<sprite=x>",         "<sprite=-1>", "<color=red>",
+      "<i>italic</i>", "1 < 2 > 0",        "<sprite=x>",         "<sprite=-1>", "<color=red>",
       "<color=#12345>", "<size=0>",         "<size=abc>",         "<size=%>",    "<size=0%>",
       "<size=-5%>",    "<size=5%%>",         "<font=F>",    "<font=\"F\" weight=\"9\">",
       "<alpha=#0>",    "a <3",             "<>",                 "<s >",
@@ -100,7 +108,7 @@ TEST(RichTextParserTest, UnknownAndMalformedTagsStayText) {
 }
 
 TEST(RichTextParserTest, PlainTextDropsTagsAndSprites) {
-  EXPECT_EQ(RichTextParser::PlainText("<sprite=1><color=#FFD700>250</color> <s>x</s><b>"), "250 x<b>");
+  EXPECT_EQ(RichTextParser::PlainText("<sprite=1><color=#FFD700>250</color> <s>x</s><i>"), "250 x<i>");
 }
 
 }  // namespace
