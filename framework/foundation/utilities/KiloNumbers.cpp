@@ -48,4 +48,14 @@ std::string KiloNumbers::KiloFormat(std::int32_t num) {
 std::string KiloNumbers::KiloFormat(float num) { return KiloFormat(TruncatedToInt(static_cast<double>(num))); }
 std::string KiloNumbers::KiloFormat(double num) { return KiloFormat(TruncatedToInt(num)); }
 
+std::string KiloNumbers::WholeGrouped(double num) {
+  if (std::isnan(num)) return "0";
+  const double rounded = std::round(num);
+  // 2^63 is the first double beyond int64.
+  constexpr double limit = 9223372036854775808.0;
+  if (rounded >= limit) return Grouped(std::numeric_limits<std::int64_t>::max());
+  if (rounded <= -limit) return Grouped(std::numeric_limits<std::int64_t>::min());
+  return Grouped(static_cast<std::int64_t>(rounded));
+}
+
 }  // namespace core

@@ -17,6 +17,9 @@ class KiloNumbers {
   // The number truncated toward zero, then as above. Values beyond int32 saturate and NaN counts as 0.
   static std::string KiloFormat(float num);
   static std::string KiloFormat(double num);
+  // "{0:N0}": the number rounded half away from zero to a whole number, digits grouped by three
+  // ("57.6" is "58", "-1234.5" is "-1,235"); beyond int64 it saturates, NaN is "0", and no "-0".
+  static std::string WholeGrouped(double num);
 };
 
 }  // namespace core

@@ -51,5 +51,25 @@ TEST(KiloNumbersTest, RealNumbersAreTruncatedTowardZeroFirst) {
   EXPECT_EQ(KiloNumbers::KiloFormat(std::numeric_limits<double>::quiet_NaN()), "0");
 }
 
+TEST(KiloNumbersTest, WholeGroupedRoundsHalfAwayFromZeroAndGroups) {
+  const struct {
+    double num;
+    const char* text;
+  } cases[] = {
+      {57.6, "58"},
+      {0.5, "1"},
+      {2.5, "3"},
+      {-2.5, "-3"},
+      {-0.4, "0"},  // never "-0"
+      {999.49, "999"},
+      {1234567.5, "1,234,568"},
+      {-1234.5, "-1,235"},
+      {1e30, "9,223,372,036,854,775,807"},
+      {-1e30, "-9,223,372,036,854,775,808"},
+      {std::numeric_limits<double>::quiet_NaN(), "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(KiloNumbers::WholeGrouped(c.num), c.text) << c.num;
+}
+
 }  // namespace
 }  // namespace core
