@@ -153,6 +153,7 @@ void SceneObject::Destroy() {
       component->owner_.reset();
     }
     object->components_.clear();
+    object->castCache_.clear();
     object->children_.clear();
     object->parent_.reset();
     if (object->activeInHierarchy_) ++object->deactivations_;
@@ -169,11 +170,13 @@ void SceneObject::Attach(const std::shared_ptr<EngineComponent>& component) {
                                                 DynamicTypeName(*component), name_));
   component->owner_ = SelfOf(*this);
   components_.push_back(component);
+  castCache_.clear();
   SyncComponent(component);
 }
 
 void SceneObject::Detach(const EngineComponent& component) {
   std::erase_if(components_, [&component](const auto& held) { return held.get() == &component; });
+  castCache_.clear();
 }
 
 void SceneObject::EnsureUsable(const char* operation) const {

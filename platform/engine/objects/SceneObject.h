@@ -85,18 +85,44 @@ class SceneObject final : public EngineObject {
   // The first component that is a T (a class or an interface), or nothing.
   template <class T>
   std::shared_ptr<T> GetComponent() const {
-    for (const auto& component : components_)
-      if (auto typed = std::dynamic_pointer_cast<T>(component); typed && !component->IsDestroyed()) return typed;
+    for (const auto& component : CastComponents<T>())
+      if (!component.owner->IsDestroyed()) return std::static_pointer_cast<T>(component.cast);
     return nullptr;
   }
 
   template <class T>
   std::vector<std::shared_ptr<T>> GetComponents() const {
     std::vector<std::shared_ptr<T>> found;
-    for (const auto& component : components_)
-      if (auto typed = std::dynamic_pointer_cast<T>(component); typed && !component->IsDestroyed())
-        found.push_back(std::move(typed));
+    for (const auto& component : CastComponents<T>())
+      if (!component.owner->IsDestroyed()) found.push_back(std::static_pointer_cast<T>(component.cast));
     return found;
+  }
+
+  // Those of them that run (EngineComponent::IsActiveAndEnabled): the handlers of events and layout.
+  template <class T>
+  std::vector<std::shared_ptr<T>> GetRunningComponents() const {
+    std::vector<std::shared_ptr<T>> found;
+    for (const auto& component : CastComponents<T>())
+      if (component.owner->IsActiveAndEnabled()) found.push_back(std::static_pointer_cast<T>(component.cast));
+    return found;
+  }
+
+  // The components that are a T here and on the descendants active in the hierarchy, appended depth
+  // first; the first of them. For finds that change nothing while they walk, so the tree is not copied.
+  template <class T>
+  void AppendActiveSubtreeComponents(std::vector<std::shared_ptr<T>>& found) const {
+    for (const auto& component : CastComponents<T>())
+      if (!component.owner->IsDestroyed()) found.push_back(std::static_pointer_cast<T>(component.cast));
+    for (const auto& child : children_)
+      if (!child->IsDestroyed() && child->activeInHierarchy_) child->AppendActiveSubtreeComponents(found);
+  }
+  template <class T>
+  std::shared_ptr<T> FindInActiveSubtree() const {
+    if (auto own = GetComponent<T>()) return own;
+    for (const auto& child : children_)
+      if (!child->IsDestroyed() && child->activeInHierarchy_)
+        if (auto found = child->FindInActiveSubtree<T>()) return found;
+    return nullptr;
   }
 
   template <class T>
@@ -136,6 +162,30 @@ class SceneObject final : public EngineObject {
   static std::shared_ptr<SceneObject> CopyTree(const SceneObject& original);
   static void AddToActiveScene(const std::shared_ptr<SceneObject>& object);
 
+  // A component seen as one class: the component, and itself cast (aliasing its ownership).
+  struct CastComponent {
+    std::shared_ptr<EngineComponent> owner;
+    std::shared_ptr<void> cast;
+  };
+  // The components that are a T, cast once per class asked for: the UI asks every object for its
+  // graphics, groups and layout parts every frame, and a dynamic cast over every component is slow.
+  // Forgotten whenever a component is added or removed; callers walk a list without calling out.
+  template <class T>
+  const std::vector<CastComponent>& CastComponents() const {
+    static constexpr char key = 0;
+    for (const auto& entry : castCache_)
+      if (entry.key == &key) return entry.components;
+    std::vector<CastComponent> found;
+    for (const auto& component : components_)
+      if (auto* typed = dynamic_cast<T*>(component.get())) found.push_back({component, std::shared_ptr<void>(component, typed)});
+    castCache_.push_back({&key, std::move(found)});
+    return castCache_.back().components;
+  }
+  struct CastEntry {
+    const char* key;
+    std::vector<CastComponent> components;
+  };
+
   std::string name_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
@@ -145,6 +195,7 @@ class SceneObject final : public EngineObject {
   std::weak_ptr<SceneObject> parent_;
   std::vector<std::shared_ptr<SceneObject>> children_;
   std::vector<std::shared_ptr<EngineComponent>> components_;
+  mutable std::vector<CastEntry> castCache_;
   Transform transform_{*this};
 };
 

@@ -51,16 +51,19 @@ class SceneManager {
   // The first component of class T (or interface) on an active object of the loaded scenes, or nothing.
   template <class T>
   std::shared_ptr<T> FindFirstObjectOfType() const {
-    for (const auto& component : ActiveComponents())
-      if (auto typed = std::dynamic_pointer_cast<T>(component)) return typed;
+    for (const auto& scene : LoadedScenes())
+      for (const auto& root : scene->RootObjects())
+        if (root->ActiveInHierarchy() && !root->IsDestroyed())
+          if (auto found = root->template FindInActiveSubtree<T>()) return found;
     return nullptr;
   }
 
   template <class T>
   std::vector<std::shared_ptr<T>> FindObjectsOfType() const {
     std::vector<std::shared_ptr<T>> found;
-    for (const auto& component : ActiveComponents())
-      if (auto typed = std::dynamic_pointer_cast<T>(component)) found.push_back(std::move(typed));
+    for (const auto& scene : LoadedScenes())
+      for (const auto& root : scene->RootObjects())
+        if (root->ActiveInHierarchy() && !root->IsDestroyed()) root->AppendActiveSubtreeComponents(found);
     return found;
   }
 

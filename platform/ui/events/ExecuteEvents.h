@@ -16,18 +16,12 @@ class ExecuteEvents {
   // The running components of the object that implement H, in component order.
   template <class H>
   static std::vector<std::shared_ptr<H>> Handlers(const SceneObject& object) {
-    std::vector<std::shared_ptr<H>> handlers;
-    for (const auto& component : object.Components())
-      if (component->IsActiveAndEnabled())
-        if (auto handler = std::dynamic_pointer_cast<H>(component)) handlers.push_back(std::move(handler));
-    return handlers;
+    return object.GetRunningComponents<H>();
   }
 
   template <class H>
   static bool CanHandle(const SceneObject& object) {
-    for (const auto& component : object.Components())
-      if (component->IsActiveAndEnabled() && dynamic_cast<H*>(component.get())) return true;
-    return false;
+    return !object.GetRunningComponents<H>().empty();
   }
 
   // Calls each handler of the object; false when it has none.

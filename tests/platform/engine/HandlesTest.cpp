@@ -65,6 +65,30 @@ TEST_F(HandlesTest, ComponentsAreFoundByClassOrInterfaceInTheirOrder) {
   EXPECT_EQ(object->GetComponent<Greeter>(), second);
 }
 
+// Lookups are remembered per class asked for: each answer follows the components added, removed and
+// switched off after the first ask.
+TEST_F(HandlesTest, LookupsFollowComponentsAddedRemovedAndSwitchedOffAfterTheFirstAsk) {
+  const auto object = SceneObject::Create("speaker");
+  EXPECT_EQ(object->GetComponent<IGreeter>(), nullptr);
+  const auto marker = object->AddComponent<Marker>();
+  EXPECT_EQ(object->GetComponent<IGreeter>(), nullptr);
+  const auto first = object->AddComponent<Greeter>("hi");
+  EXPECT_EQ(object->GetComponent<IGreeter>(), first) << "the interface of the component, not of the object";
+  const auto second = object->AddComponent<Greeter>("yo");
+  EXPECT_EQ(object->GetComponents<IGreeter>().size(), 2u);
+  EXPECT_EQ(object->GetRunningComponents<IGreeter>().size(), 2u);
+
+  second->SetEnabled(false);
+  EXPECT_EQ(object->GetRunningComponents<IGreeter>(), std::vector<std::shared_ptr<IGreeter>>{first});
+  EXPECT_EQ(object->GetComponents<IGreeter>().size(), 2u) << "switched off, still there";
+  first->Destroy();
+  EXPECT_EQ(object->GetComponent<IGreeter>(), second);
+  EXPECT_TRUE(object->GetRunningComponents<IGreeter>().empty());
+  marker->Destroy();
+  EXPECT_EQ(object->GetComponent<Marker>(), nullptr);
+  EXPECT_EQ(object->GetComponent<Greeter>(), second);
+}
+
 TEST_F(HandlesTest, ChildrenSearchSkipsInactiveDescendantsUnlessAsked) {
   const auto root = SceneObject::Create("root");
   const auto hidden = SceneObject::Create("hidden", root);
