@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/assets/Picture.h"
@@ -16,9 +17,17 @@ namespace platform {
 
 namespace {
 
+// Found once per data folder: texts with sprites are drawn every frame.
 std::shared_ptr<const Picture> GlyphPicture() {
   if (!Engine::Exists() || !Engine::Current().Application().HasFolders()) return nullptr;
-  return Picture::AtLocation(Text::SpriteSheet().picture);
+  static std::filesystem::path folder;
+  static std::shared_ptr<const Picture> picture;
+  const auto& dataPath = Engine::Current().Application().DataPath();
+  if (!picture || folder != dataPath) {
+    picture = Picture::AtLocation(Text::SpriteSheet().picture);
+    folder = dataPath;
+  }
+  return picture;
 }
 
 }  // namespace
@@ -61,7 +70,8 @@ RichTextBlock Text::Layout(float width) const {
 // Unwrapped, also for a wrapping text: the width it would like, not that of its longest word.
 float Text::PreferredWidth() const { return CachedLayout(unwrapped_, 0, measuredPixelsPerUnit_).width; }
 
-float Text::PreferredHeight() const { return Layout(CurrentWidth()).height; }
+// Read from the cache, not copied: layouts ask for it many times a frame.
+float Text::PreferredHeight() const { return CachedLayout(measured_, wrap ? std::max(CurrentWidth(), 1.0f) : 0, 1).height; }
 
 void Text::Draw(const UiDrawContext& context) const {
   if (text_.empty()) return;
