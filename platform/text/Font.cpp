@@ -23,11 +23,14 @@ Font::~Font() {
 
 float Font::Width(std::string_view text) const {
   if (text.empty()) return 0;
-  const std::string terminated(text);
+  if (const auto known = widths_.find(text); known != widths_.end()) return known->second;
+  std::string terminated(text);
   int width = 0;
   int height = 0;
-  if (TTF_SizeUTF8(font_, terminated.c_str(), &width, &height) != 0) return 0;
-  return static_cast<float>(width);
+  const float measured = TTF_SizeUTF8(font_, terminated.c_str(), &width, &height) != 0 ? 0 : static_cast<float>(width);
+  if (widths_.size() >= MaxRememberedWidths) widths_.clear();
+  widths_.emplace(std::move(terminated), measured);
+  return measured;
 }
 
 float Font::LineHeight() const { return static_cast<float>(TTF_FontLineSkip(font_)); }

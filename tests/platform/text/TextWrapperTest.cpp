@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/core/Exceptions.h"
+#include "platform/text/Font.h"
 #include "platform/text/FontLibrary.h"
 #include "platform/text/TextWrapper.h"
 #include "platform/text/Utf8.h"
@@ -70,6 +71,21 @@ TEST(FontLibraryTest, FindsTheDejaVuFamiliesAndMeasuresHeadless) {
   ASSERT_GE(block.lines.size(), 2u);
   EXPECT_EQ(block.lines[0].text, "a fairly long");
   EXPECT_FLOAT_EQ(block.height, regular->LineHeight() * static_cast<float>(block.lines.size()));
+}
+
+// Widths are remembered per text: a view into a longer text measures as that text alone, and a face
+// that forgot everything at its bound measures as before.
+TEST(FontLibraryTest, ARememberedWidthIsTheWidthOfTheTextAlone) {
+  FontLibrary library({std::filesystem::path(FontLibrary::SystemFontsFolder)});
+  const auto font = library.Get("DejaVu Sans", FontStyle::Regular, 32);
+  const std::string line = "Hello world";
+  const float hello = font->Width("Hello");
+  EXPECT_EQ(font->Width(std::string_view(line).substr(0, 5)), hello);
+  EXPECT_EQ(font->Width(std::string_view(line).substr(6)), font->Width("world"));
+  EXPECT_GT(font->Width(line), hello);
+  for (std::size_t i = 0; i <= Font::MaxRememberedWidths; ++i) font->Width("w" + std::to_string(i));
+  EXPECT_EQ(font->Width("Hello"), hello);
+  EXPECT_EQ(font->Width(""), 0);
 }
 
 TEST(FontLibraryTest, AMissingFamilyNamesTheFileAndTheFolders) {
