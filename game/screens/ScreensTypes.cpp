@@ -10,6 +10,14 @@
 #include "game/screens/events/GameEffectsGroup.h"
 #include "game/screens/events/GameEventPanel.h"
 #include "game/screens/events/OutcomeButton.h"
+#include "game/screens/hero/BuffCard.h"
+#include "game/screens/hero/HeroDetailedInfoScreen.h"
+#include "game/screens/hero/HeroShortInfoScreen.h"
+#include "game/screens/hero/SkillCard.h"
+#include "game/screens/hero/SkillsTab.h"
+#include "game/screens/main/MainScreen.h"
+#include "game/screens/main/ReservedExpansesCard.h"
+#include "game/screens/main/SummaryScreen.h"
 #include "game/screens/menu/GdprScreen.h"
 #include "game/screens/menu/StartMenuScreen.h"
 #include "game/screens/notifications/NotificationsScreen.h"
@@ -42,6 +50,14 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<GameEffectCard>("GameEffectCard");
   kinds.Add<ExpectedGameEffectsGroup>("ExpectedGameEffectsGroup");
   kinds.Add<ExpectedGameEffectCard>("ExpectedGameEffectCard");
+  kinds.Add<MainScreen>("MainScreen");
+  kinds.Add<SummaryScreen>("SummaryScreen");
+  kinds.Add<ReservedExpansesCard>("ReservedExpansesCard");
+  kinds.Add<HeroShortInfoScreen>("HeroShortInfoScreen");
+  kinds.Add<HeroDetailedInfoScreen>("HeroDetailedInfoScreen");
+  kinds.Add<SkillCard>("SkillCard");
+  kinds.Add<BuffCard>("BuffCard");
+  kinds.Add<SkillsTab>("SkillsTab");
 }
 
 }  // namespace

@@ -11,7 +11,13 @@
 #include "framework/entities/core/EntityBuilder.h"
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/services/assets/AssetSystem.h"
+#include "framework/ui/screens/UiManager.h"
+#include "game/events/gameevents/GameEvent.h"
+#include "game/events/gameevents/GameEventInstance.h"
+#include "game/events/gameevents/GameEventSettings.h"
+#include "game/events/gameevents/GameEventsManager.h"
 #include "game/life/creatures/Hero.h"
+#include "game/life/turns/TurnsManager.h"
 #include "game/screens/notifications/NotificationsScreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -24,9 +30,12 @@ namespace project::testing {
 
 // The first scene launched, then a life begun in it as a new game and hero creation make one, with the
 // screens of the scene answering: the notification stack shows the game's events. Blueprints a test
-// writes are found before the repository's. The player's touches go through the UI test harness.
+// writes are found before the repository's. The player's touches go through the UI test harness; the
+// game screens are reached by their paths below their canvas ("Summary/Body/EndTurn").
 class GameScreensWorld : public StartupWorld {
  protected:
+  static constexpr const char* Canvas = "UiManager/ExpandedSafe/";
+
   ~GameScreensWorld() override {
     life.reset();
     // The asset system's own finders again: this world's blueprints go with it.
@@ -61,7 +70,57 @@ class GameScreensWorld : public StartupWorld {
     return found != blueprints.end() ? found->second : core::AssetSystem::GetObject<core::EntityBuilder>(id);
   }
 
+  // A life begun, with the game's screens opened as they are when it begins: the tab bar, the
+  // notification stack and the short hero bar.
+  void StartLifeOnTheMainScreens() {
+    StartLife();
+    Screens().HideUiElements(core::UiElementType::All, core::TransitionMode::OpenOrClose);
+    Screens().ShowUiElements(core::UiElementType::Main | core::UiElementType::Notifications | core::UiElementType::HeroShortInfo, {},
+                             core::TransitionMode::OpenOrClose);
+    // The loading screen lingers a moment; radio buttons take their clicks from their first frame.
+    Wait(1.5f);
+  }
+  // The session closed as the game cycle closes it.
+  void CloseGame() {
+    life->Close();
+    hero.reset();
+  }
+
   std::shared_ptr<NotificationsScreen> Stack() const { return NotificationsScreen::Get(); }
+  std::shared_ptr<TurnsManager> Turns() const { return life->Turns(); }
+  std::shared_ptr<GameEventsManager> Events() const { return life->Events(); }
+  template <class T>
+  std::shared_ptr<T> Screen(core::UiElementType type) {
+    return Screens().GetInstance<T>(type);
+  }
+
+  // Each waiting event answered with its first outcome the hero can take, without its panel.
+  void AnswerEvents() {
+    for (int guard = 0; guard < 64; ++guard) {
+      const auto instance = Events()->CurrentInstance();
+      if (!instance) return;
+      const Outcome* chosen = nullptr;
+      for (const Outcome& outcome : instance->GetGameEvent()->Settings().outcomes)
+        if (outcome.IsAcceptable(instance->Target().get(), false)) {
+          chosen = &outcome;
+          break;
+        }
+      instance->FinishAndLaunchOutcome(chosen);
+    }
+    FAIL() << "the events never end";
+  }
+
+  // One frame, laid out as the player sees it.
+  void Settle() {
+    Frame(0.016f);
+    platform::UiLayout::UpdateAll();
+  }
+  std::shared_ptr<platform::SceneObject> ObjectAt(const std::string& path) { return harness->Find(std::string(Canvas) + path); }
+  // A touch on the object at the path below the screens' canvas, and the frame after it.
+  void Tap(const std::string& path) {
+    harness->Tap(std::string(Canvas) + path);
+    Settle();
+  }
 
   // A touch at the middle of the object, as the player's finger comes down on it.
   void Tap(const platform::SceneObject& object) {
