@@ -71,7 +71,7 @@ RichTextBlock Text::Layout(float width) const {
 float Text::PreferredWidth() const { return CachedLayout(unwrapped_, 0, measuredPixelsPerUnit_).width; }
 
 // Read from the cache, not copied: layouts ask for it many times a frame.
-float Text::PreferredHeight() const { return CachedLayout(measured_, wrap ? std::max(CurrentWidth(), 1.0f) : 0, 1).height; }
+float Text::PreferredHeight() const { return CachedLayout(measured_, wrap ? std::max(CurrentWidth(), 1.0f) : 0, measuredPixelsPerUnit_).height; }
 
 void Text::Draw(const UiDrawContext& context) const {
   if (text_.empty()) return;
