@@ -263,6 +263,20 @@ void SummaryScreen::UpdateStoryText() {
   if (const auto rect = scroll->GetSceneObject()->GetComponent<platform::RectTransform>())
     platform::LayoutRebuilder::ForceRebuildLayoutImmediate(*rect);
   scroll->SetVerticalNormalizedPosition(0);
+  scrolledViewHeight_ = StoryViewHeight();
+}
+
+float SummaryScreen::StoryViewHeight() const {
+  const auto scroll = storyScrollRect.Get();
+  const auto view = scroll ? scroll->viewport.Get() : nullptr;
+  return view ? view->Size().y : -1;
+}
+
+void SummaryScreen::OnFrameUpdate() {
+  const auto scroll = storyScrollRect.Get();
+  if (!scroll || StoryViewHeight() == scrolledViewHeight_) return;
+  scroll->SetVerticalNormalizedPosition(0);
+  scrolledViewHeight_ = StoryViewHeight();
 }
 
 void SummaryScreen::ShowEndTurnButton() {

@@ -71,6 +71,8 @@ class SummaryScreen final : public core::UiElementsRoot, public core::ILocalizat
   void OnDestroyed() override;
   void ShowSelf(const core::UiContext& context, core::TransitionMode mode) override;
   void HideSelf(core::TransitionMode mode) override;
+  // A window resized keeps the story at its newest lines.
+  void OnFrameUpdate() override;
   void VisitJsonFields(platform::JsonFieldVisitor& visitor) override;
 
  private:
@@ -84,9 +86,12 @@ class SummaryScreen final : public core::UiElementsRoot, public core::ILocalizat
   static bool CanEndTurn();
   // Every card and the totals stop following the model.
   void ReleaseModel();
+  float StoryViewHeight() const;
 
   platform::CompositeDisposable innerSub;
   ButtonListener endTurnListener;
+  // The story's view height when it was last scrolled to its end.
+  float scrolledViewHeight_ = -1;
 };
 
 }  // namespace project

@@ -16,6 +16,7 @@
 #include "game/screens/main/MainScreen.h"
 #include "game/screens/main/SummaryScreen.h"
 #include "game/screens/notifications/NotificationsScreen.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/ScrollRect.h"
@@ -151,6 +152,12 @@ TEST_F(SummaryScreenTest, TheStoryLogIsScrolledToItsNewestLines) {
   const auto content = story->content.Get();
   ASSERT_GT(content->Size().y, story->viewport.Get()->Size().y) << "thirty years fill more than the view";
   EXPECT_NEAR(story->VerticalNormalizedPosition(), 0, 1e-3f);
+  // A window's view is shorter: the newest lines stay in it.
+  platform::Screen::SetSize(1280, 720);
+  Settle();
+  Settle();
+  EXPECT_NEAR(story->VerticalNormalizedPosition(), 0, 1e-3f);
+  platform::Screen::SetSize(540, 960);
 }
 
 // Hidden, the summary follows nothing; when its session closes, its cards let the session's
