@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/TypeName.h"
 #include "platform/engine/assets/DataFolder.h"
+#include "platform/engine/assets/DesignerDataError.h"
 #include "platform/engine/assets/Resources.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
 #include "platform/engine/objects/SceneObjectPath.h"
@@ -107,15 +108,23 @@ class TreeReading {
                             " is not a file of the resources folder");
     const std::string partOrigin = file->string();
     nlohmann::json partTree;
+    const std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(*file);
+    const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     try {
-      const std::vector<std::uint8_t> bytes = FileSystem::ReadAllBytes(*file);
       partTree = nlohmann::json::parse(bytes.begin(), bytes.end());
     } catch (const nlohmann::json::parse_error& parseError) {
-      throw FormatException(partOrigin + " is not JSON: " + parseError.what());
+      throw DesignerDataError::NotJson(partOrigin, text, parseError);
     }
     if (!NamesObject(partTree)) throw FormatException("A template in " + partOrigin + " must be an object with a \"name\" text");
     parts_.push_back(location);
-    Read(object, partTree, partOrigin, false);
+    // A field the part's own file gets wrong is placed at its line there, not at the template naming it.
+    try {
+      Read(object, partTree, partOrigin, false);
+    } catch (const DesignerDataException&) {
+      throw;
+    } catch (const std::exception& error) {
+      throw DesignerDataError::Refused(partOrigin, text, partTree, "", error);
+    }
     parts_.pop_back();
     // The part's paths lead from its own root; bound now, they are left alone by the templates around it.
     const auto self = std::static_pointer_cast<SceneObject>(object.shared_from_this());

@@ -255,5 +255,23 @@ TEST_F(NestedTemplateTest, MissingSelfNestingAndMisplacedPartsFailTheLoadNamingT
   }
 }
 
+TEST_F(NestedTemplateTest, AFieldAPartGetsWrongIsPlacedAtItsLineInThePartsOwnFile) {
+  Write("parts/BadColour.json", "{\"name\": \"Swatch\",\n"
+                                "  \"components\": [\n"
+                                "    {\"kind\": \"Image\", \"fields\": {\"color\": \"#GG0000\"}}]}");
+  Write("parts/Holder.json", R"({"name": "Holder", "children": [{"name": "Swatch", "template": "parts/BadColour.json"}]})");
+  for (const char* tree : {R"({"name": "Root", "children": [{"name": "Swatch", "template": "parts/BadColour.json"}]})",
+                           R"({"name": "Root", "template": "parts/Holder.json"})"}) {
+    try {
+      TemplateReader::Read(nlohmann::json::parse(tree), "screens/outer.json");
+      ADD_FAILURE() << "the load must fail: " << tree;
+    } catch (const FormatException& error) {
+      const std::string message = error.what();
+      EXPECT_NE(message.find("BadColour.json:3:"), std::string::npos) << message;
+      EXPECT_EQ(message.find("outer.json"), std::string::npos) << message;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace platform
