@@ -110,6 +110,10 @@ class Parser {
     if (tag == "/b") return Change([this] { bolds_ = bolds_ > 0 ? bolds_ - 1 : 0; });
     if (tag == "/font") return Pop(fonts_);
     if (tag == "/size") return Pop(sizes_);
+    if (tag == "lt") {
+      pending_.push_back('<');
+      return true;
+    }
     if (tag.starts_with("sprite=")) {
       const auto index = ParseInteger(tag.substr(7));
       if (!index || *index < 0) return false;
@@ -200,6 +204,18 @@ std::string RichTextParser::PlainText(std::string_view text) {
   std::string plain;
   for (const auto& run : Parse(text)) plain += run.text;
   return plain;
+}
+
+std::string RichTextParser::Escape(std::string_view text) {
+  std::string escaped;
+  escaped.reserve(text.size());
+  for (const char c : text) {
+    if (c == '<')
+      escaped += "<lt>";
+    else
+      escaped.push_back(c);
+  }
+  return escaped;
 }
 
 }  // namespace platform

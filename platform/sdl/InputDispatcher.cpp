@@ -4,6 +4,7 @@
 #include "platform/ui/BackKey.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/PointerInputModule.h"
+#include "platform/ui/events/TextInput.h"
 #include "platform/ui/gestures/TouchGestures.h"
 
 namespace platform {
@@ -55,6 +56,8 @@ void InputDispatcher::Apply(const InputAction& action) {
       if (Engine::Exists()) Engine::Current().Application().Quit();
       break;
     case InputActionKind::Resized: break;
+    case InputActionKind::TextInput: TextInput::Type(action.text); break;
+    case InputActionKind::Edit: TextInput::Press(action.editKey); break;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/UiDrawWalk.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/TextInput.h"
 
 namespace platform {
 
@@ -118,6 +119,14 @@ void SdlApplication::HandleEvents() {
     }
   }
   for (const auto& action : translator_.Update(now)) InputDispatcher::Apply(action);
+  // The system's text input (and its input method) runs only while a text field has the keyboard.
+  const bool typing = TextInput::Focused() != nullptr;
+  if (typing != (SDL_IsTextInputActive() == SDL_TRUE)) {
+    if (typing)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+  }
 }
 
 bool SdlApplication::Frame() {

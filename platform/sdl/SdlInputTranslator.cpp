@@ -1,6 +1,8 @@
 #include "platform/sdl/SdlInputTranslator.h"
 
 #include <cmath>
+#include <cstring>
+#include <optional>
 
 namespace platform {
 
@@ -33,6 +35,20 @@ InputAction Plain(InputActionKind kind, bool flag = false) {
   action.kind = kind;
   action.flag = flag;
   return action;
+}
+
+std::optional<EditKey> EditKeyOf(SDL_Keycode key) {
+  switch (key) {
+    case SDLK_BACKSPACE: return EditKey::Backspace;
+    case SDLK_DELETE: return EditKey::Delete;
+    case SDLK_LEFT: return EditKey::Left;
+    case SDLK_RIGHT: return EditKey::Right;
+    case SDLK_HOME: return EditKey::Home;
+    case SDLK_END: return EditKey::End;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return EditKey::Submit;
+    default: return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -184,7 +200,19 @@ std::vector<InputAction> SdlInputTranslator::Translate(const SDL_Event& event, d
     case SDL_KEYDOWN:
       if (event.key.repeat == 0 && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
         actions.push_back(Plain(InputActionKind::Back));
+      // Held editing keys repeat, as in every text field.
+      if (const auto key = EditKeyOf(event.key.keysym.sym)) {
+        InputAction edit = Plain(InputActionKind::Edit);
+        edit.editKey = *key;
+        actions.push_back(edit);
+      }
       break;
+    case SDL_TEXTINPUT: {
+      InputAction typed = Plain(InputActionKind::TextInput);
+      typed.text.assign(event.text.text, ::strnlen(event.text.text, sizeof(event.text.text)));
+      if (!typed.text.empty()) actions.push_back(std::move(typed));
+      break;
+    }
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: actions.push_back(Plain(InputActionKind::FocusChanged, true)); break;

@@ -16,7 +16,9 @@ namespace platform {
 // once it has moved SwipeThreshold pixels, so taps stay clicks; two fingers pinch; the wheel scrolls the
 // UI and pinches (a notch is WheelPinchPixels), the pinch ending PinchEndDelay seconds after the last
 // notch; Escape and the back key are the back button; focus, minimize and restore, resize and close
-// become the application's notifications. Mouse events SDL makes from touches are ignored.
+// become the application's notifications; typed text and the editing keys (Backspace, Delete, the
+// arrows, Home, End, Enter) go to the text field that has the keyboard. Mouse events SDL makes from
+// touches are ignored.
 class SdlInputTranslator {
  public:
   static constexpr float SwipeThreshold = 8;

@@ -24,6 +24,7 @@
 #include "platform/ui/particles/ParticleSystem.h"
 #include "platform/ui/widgets/Button.h"
 #include "platform/ui/widgets/ScrollRect.h"
+#include "platform/ui/widgets/TextInputField.h"
 
 namespace platform {
 
@@ -45,6 +46,7 @@ void UiComponentKinds::Register(SceneComponentKinds& kinds) {
   kinds.Add<LayoutElement>("LayoutElement");
   kinds.Add<ContentSizeFitter>("ContentSizeFitter");
   kinds.Add<ScrollRect>("ScrollRect");
+  kinds.Add<TextInputField>("TextInputField");
   kinds.Add<EventSystem>("EventSystem");
   kinds.Add<PointerInputModule>("PointerInputModule");
   kinds.Add<TouchGestures>("TouchGestures");

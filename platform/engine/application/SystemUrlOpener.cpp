@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -12,20 +13,36 @@ extern char** environ;
 
 namespace platform {
 
+SystemUrlOpener::~SystemUrlOpener() { CollectEnded(); }
+
+void SystemUrlOpener::CollectEnded() {
+  std::erase_if(running, [](pid_t child) {
+    int status = 0;
+    pid_t answer = 0;
+    while ((answer = ::waitpid(child, &status, WNOHANG)) < 0 && errno == EINTR) {
+    }
+    // Ended (collected now) or no longer ours to wait for.
+    return answer != 0;
+  });
+}
+
+std::size_t SystemUrlOpener::RunningHandlers() {
+  CollectEnded();
+  return running.size();
+}
+
 void SystemUrlOpener::Open(const std::string& url) {
-  std::string program = "xdg-open";
+  CollectEnded();
+  std::string name = program;
   std::string address = url;
-  char* arguments[] = {program.data(), address.data(), nullptr};
+  char* arguments[] = {name.data(), address.data(), nullptr};
   pid_t child = 0;
-  const int failure = ::posix_spawnp(&child, "xdg-open", nullptr, nullptr, arguments, environ);
+  const int failure = ::posix_spawnp(&child, program.c_str(), nullptr, nullptr, arguments, environ);
   if (failure != 0) {
-    Log::Error(std::string("Cannot start xdg-open: ") + std::strerror(failure));
+    Log::Error("Cannot start " + program + ": " + std::strerror(failure));
     return;
   }
-  // xdg-open hands the address on and ends at once; waiting keeps no finished process behind.
-  int status = 0;
-  while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-  }
+  running.push_back(child);
 }
 
 }  // namespace platform

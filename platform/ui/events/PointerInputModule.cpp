@@ -180,6 +180,8 @@ void PointerInputModule::Release(PointerEventData& data, const std::shared_ptr<S
   } else if (drag && data.dragging && current && Allowed(PointerDelivery::Drop, current)) {
     ExecuteEvents::ExecuteHierarchy<IDropHandler>(current, [&](IDropHandler& h) { h.OnDrop(data); });
   }
+  // A click may switch this module off (a flow that restricts input): it has let go of the pointer then.
+  if (!IsActiveAndEnabled()) return;
   if (drag && data.dragging && Allowed(PointerDelivery::EndDrag, drag))
     ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
   data.eligibleForClick = false;
@@ -225,14 +227,18 @@ void PointerInputModule::Scroll(Vector2 position, Vector2 delta) {
 }
 
 void PointerInputModule::OnDisabled() {
-  // A module switched off mid-press leaves no press behind: the other module starts clean.
+  // A module switched off mid-press leaves no press behind: the other module starts clean. The pointers
+  // are reset in place, not erased: the handler that switched it off may be running inside a delivery
+  // that still holds its pointer's data.
   for (auto& entry : pointers_) {
     PointerEventData& data = entry.second;
     if (const auto drag = data.pointerDrag.Get(); drag && data.dragging)
       ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(data); });
     HandleExitAndEnter(data, nullptr);
+    const int pointerId = data.pointerId;
+    data = PointerEventData{};
+    data.pointerId = pointerId;
   }
-  pointers_.clear();
 }
 
 }  // namespace platform

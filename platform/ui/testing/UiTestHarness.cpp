@@ -15,6 +15,7 @@
 #include "platform/ui/UiDrawWalk.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/TextInput.h"
 
 namespace platform {
 
@@ -97,6 +98,13 @@ void UiTestHarness::Drag(std::string_view path, Vector2 deltaPixels, int steps, 
 }
 
 void UiTestHarness::Scroll(std::string_view path, Vector2 delta) { module_->Scroll(CenterOf(path), delta); }
+
+void UiTestHarness::Type(std::string_view path, std::string_view text) {
+  Tap(path);
+  if (!TextInput::Type(text)) throw InvalidOperationException("Nothing at '" + std::string(path) + "' takes typed text");
+}
+
+bool UiTestHarness::Press(EditKey key) { return TextInput::Press(key); }
 
 void UiTestHarness::Frames(int count, float frameSeconds) {
   for (int i = 0; i < count; ++i) Engine::Current().Tick(frameSeconds);

@@ -11,6 +11,7 @@
 #include "platform/engine/math/Vector2.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/DrawCommand.h"
+#include "platform/ui/events/EditKey.h"
 #include "platform/ui/events/PointerInputModule.h"
 
 namespace platform {
@@ -40,6 +41,11 @@ class UiTestHarness {
   // Press at the object's centre, move by the pixels in steps, one frame of frameSeconds each, release.
   void Drag(std::string_view path, Vector2 deltaPixels, int steps = 8, float frameSeconds = 1.0f / 60);
   void Scroll(std::string_view path, Vector2 delta);
+  // Taps the text field at the path, which gives it the keyboard, then types the text into it, as the
+  // window's text input does. Raises InvalidOperationException when nothing takes the text.
+  void Type(std::string_view path, std::string_view text);
+  // An editing key to whatever has the keyboard; false when nothing has it.
+  bool Press(EditKey key);
   // Frames of the engine, for inertia and delayed work.
   void Frames(int count, float frameSeconds = 1.0f / 60);
 

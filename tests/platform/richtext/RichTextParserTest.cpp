@@ -107,6 +107,22 @@ TEST(RichTextParserTest, UnknownAndMalformedTagsStayText) {
   EXPECT_EQ(RichTextParser::Parse("<<s>x</s>"), (std::vector<RichTextRun>{Text("<"), Text("x", Struck())}));
 }
 
+// A player's text goes into rich text escaped: whatever it holds, it shows exactly as written.
+TEST(RichTextParserTest, EscapedTextShowsAsWrittenWhateverItHolds) {
+  const std::vector<std::string> texts = {
+      "Ann",      "<color=#FF0000>Red</color>", "<sprite=1>", "a<b", "<lt>", "<<lt>>", "</s><s>", "<", "<size=90>",
+      "\xD0\x90<\xD0\x91",
+  };
+  for (const auto& text : texts) {
+    const auto runs = RichTextParser::Parse(RichTextParser::Escape(text));
+    ASSERT_EQ(runs.size(), 1u) << text;
+    EXPECT_EQ(runs[0], Text(text)) << text;
+  }
+  EXPECT_EQ(RichTextParser::Escape("plain name"), "plain name") << "nothing to escape leaves the text as it is";
+  EXPECT_EQ(RichTextParser::Escape("a<b"), "a<lt>b");
+  EXPECT_EQ(RichTextParser::Parse("<color=#FF0000><lt>3</color>"), (std::vector<RichTextRun>{Text("<3", Colored(1, 0, 0))}));
+}
+
 TEST(RichTextParserTest, PlainTextDropsTagsAndSprites) {
   EXPECT_EQ(RichTextParser::PlainText("<sprite=1><color=#FFD700>250</color> <s>x</s><i>"), "250 x<i>");
 }

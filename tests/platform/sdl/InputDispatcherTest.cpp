@@ -9,6 +9,7 @@
 #include "platform/sdl/InputDispatcher.h"
 #include "platform/ui/BackKey.h"
 #include "platform/ui/events/EventSystem.h"
+#include "platform/ui/events/ITextInputHandler.h"
 #include "platform/ui/events/PointerInputModule.h"
 #include "platform/ui/gestures/TouchGestures.h"
 
@@ -86,6 +87,29 @@ TEST_F(InputDispatcherTest, PointersBackFocusPauseAndQuitReachTheirReceivers) {
   EXPECT_TRUE(engine.Application().IsPaused());
   InputDispatcher::Apply(Action(K::Quit));
   EXPECT_TRUE(engine.Application().IsQuitRequested());
+}
+
+// A component that takes the keyboard whenever its object is selected.
+class TypingRecorder final : public EngineComponent, public ITextInputHandler {
+ public:
+  std::shared_ptr<EngineComponent> Clone() const override { return std::make_shared<TypingRecorder>(*this); }
+  void OnTextInput(std::string_view text) override { heard.push_back(std::string(text)); }
+  void OnEditKey(EditKey key) override { heard.push_back("key " + std::to_string(static_cast<int>(key))); }
+  std::vector<std::string> heard;
+};
+
+TEST_F(InputDispatcherTest, TypingReachesTheSelectedObjectOnly) {
+  const auto field = SceneObject::Create("Field")->AddComponent<TypingRecorder>();
+  InputAction typed = Action(InputActionKind::TextInput);
+  typed.text = "ab";
+  InputAction backspace = Action(InputActionKind::Edit);
+  backspace.editKey = EditKey::Backspace;
+  InputDispatcher::Apply(typed);
+  EXPECT_TRUE(field->heard.empty()) << "nothing is selected";
+  EventSystem::Current()->SetSelected(field->GetSceneObject());
+  InputDispatcher::Apply(typed);
+  InputDispatcher::Apply(backspace);
+  EXPECT_EQ(field->heard, (std::vector<std::string>{"ab", "key 0"}));
 }
 
 }  // namespace

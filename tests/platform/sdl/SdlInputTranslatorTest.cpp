@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,31 @@ TEST_F(SdlInputTranslatorTest, EventsBecomePointerGestureAndApplicationActions) 
   const auto focus = Feed(WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED));
   ASSERT_EQ(focus.size(), 1u);
   EXPECT_TRUE(focus[0].flag);
+}
+
+TEST_F(SdlInputTranslatorTest, TypedTextAndTheEditingKeysGoToTheTextField) {
+  SDL_Event typed{};
+  typed.type = SDL_TEXTINPUT;
+  std::snprintf(typed.text.text, sizeof(typed.text.text), "%s", "\xC3\xA9a");
+  const auto text = Feed(typed);
+  ASSERT_EQ(text.size(), 1u);
+  EXPECT_EQ(text[0].kind, InputActionKind::TextInput);
+  EXPECT_EQ(text[0].text, "\xC3\xA9a");
+
+  struct Case {
+    SDL_Keycode key;
+    Uint8 repeat;
+    EditKey edit;
+  };
+  for (const Case& c : {Case{SDLK_BACKSPACE, 0, EditKey::Backspace}, Case{SDLK_BACKSPACE, 1, EditKey::Backspace},
+                        Case{SDLK_DELETE, 0, EditKey::Delete}, Case{SDLK_LEFT, 1, EditKey::Left}, Case{SDLK_RIGHT, 0, EditKey::Right},
+                        Case{SDLK_HOME, 0, EditKey::Home}, Case{SDLK_END, 0, EditKey::End}, Case{SDLK_RETURN, 0, EditKey::Submit},
+                        Case{SDLK_KP_ENTER, 0, EditKey::Submit}}) {
+    const auto actions = Feed(Key(c.key, c.repeat));
+    ASSERT_EQ(actions.size(), 1u) << c.key;
+    EXPECT_EQ(actions[0].kind, InputActionKind::Edit) << c.key;
+    EXPECT_EQ(actions[0].editKey, c.edit) << c.key;
+  }
 }
 
 TEST_F(SdlInputTranslatorTest, MousePositionsArePixelsFromTheBottomLeft) {

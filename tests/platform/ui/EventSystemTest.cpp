@@ -246,5 +246,30 @@ TEST_F(EventSystemTest, AButtonFollowsThePointerAndCallsItsListeners) {
   EXPECT_EQ(button->OnClick().ListenerCount(), 0u);
 }
 
+// "New life" switches to restricted input inside its own click: the module goes off in the middle of
+// delivering the release, and must come out of it whole and clean.
+TEST_F(EventSystemTest, AClickThatSwitchesTheModuleOffEndsThePressCleanly) {
+  const auto object = Box("Button", canvasObject, {0, 0, 100, 100});
+  const auto button = object->AddComponent<Button>();
+  engine.Tick(0.01f);
+  auto& input = harness.Input();
+  int clicks = 0;
+  button->OnClick().AddListener([&] {
+    ++clicks;
+    input.SetEnabled(false);
+  });
+  for (const int pointer : {PointerInputModule::MousePointerId, 0}) {
+    input.PointerMove(pointer, {50, 50});
+    input.PointerDown(pointer, {50, 50});
+    input.PointerUp(pointer, {50, 50});
+    ASSERT_NE(input.PointerData(pointer), nullptr);
+    EXPECT_FALSE(input.PointerData(pointer)->pressed);
+    EXPECT_EQ(input.PointerData(pointer)->pointerPress.Get(), nullptr);
+    EXPECT_EQ(input.PointerData(pointer)->pointerEnter.Get(), nullptr) << "the pointer is over nothing";
+    input.SetEnabled(true);
+  }
+  EXPECT_EQ(clicks, 2);
+}
+
 }  // namespace
 }  // namespace platform
