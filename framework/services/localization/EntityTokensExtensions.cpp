@@ -4,6 +4,7 @@
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/services/localization/ICharacterName.h"
 #include "framework/services/localization/NameComponent.h"
+#include "platform/richtext/RichTextParser.h"
 
 namespace core {
 
@@ -18,9 +19,12 @@ void AddNameTokens(Tokens& tokens, const Entity& e, TypeAlias context,
                    std::string_view nameKey, std::string_view firstNameKey) {
   const EntityPtr named = EntityReferenceUtility::GetRef(e, context);
   if (!named) return;
-  tokens.push_back(std::make_shared<ImmutableToken>(std::string(nameKey), EntityTokensExtensions::GetEntityName(*named, false).value_or("")));
-  tokens.push_back(
-      std::make_shared<ImmutableToken>(std::string(firstNameKey), EntityTokensExtensions::GetEntityName(*named, true).value_or("")));
+  // Names go into rich texts, and the hero's is the player's own text: shown as written, never as markup.
+  const auto escaped = [&named](bool isFirstName) {
+    return platform::RichTextParser::Escape(EntityTokensExtensions::GetEntityName(*named, isFirstName).value_or(""));
+  };
+  tokens.push_back(std::make_shared<ImmutableToken>(std::string(nameKey), escaped(false)));
+  tokens.push_back(std::make_shared<ImmutableToken>(std::string(firstNameKey), escaped(true)));
 }
 
 }  // namespace

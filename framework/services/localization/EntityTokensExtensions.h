@@ -20,7 +20,8 @@ class EntityTokensExtensions {
   static constexpr std::string_view targetName = "[TargetName]";
   static constexpr std::string_view targetFirstName = "[TargetFirstName]";
 
-  // 0, 2 or 4 immutable tokens: the invoker's name and first name, then the target's.
+  // 0, 2 or 4 immutable tokens: the invoker's name and first name, then the target's, escaped for
+  // rich text (RichTextParser::Escape).
   static Tokens PrepareTokens(const Entity& e);
   // Characters (Npc, Hero, Pet): the first or the full name, nothing without a name component. Items:
   // the name of their item info. Anything else: its own name. "" when the name is missing.

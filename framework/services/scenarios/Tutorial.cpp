@@ -8,6 +8,7 @@
 #include "framework/entities/dimensions/DimensionsUtility.h"
 #include "framework/entities/messages/EcsDisposableExtensions.h"
 #include "framework/entities/messages/EcsReactiveExtensions.h"
+#include "framework/services/saves/SavePermission.h"
 #include "framework/services/scenarios/Scenario.h"
 #include "framework/services/scenarios/ScenarioStatusComponent.h"
 #include "framework/services/scenarios/ScenariosComponent.h"
@@ -162,6 +163,7 @@ void Tutorial::Reset() {
 }
 
 void Tutorial::ForceDestroyActiveScenario() {
+  SavePermission::Allow();
   SequenceSSM::CreateAndRun({std::make_shared<EnableInputState>()});
   if (const auto active = activeScenario.lock()) active->Disable();
 }

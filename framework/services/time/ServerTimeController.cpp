@@ -12,7 +12,12 @@ double RealTimeNow() { return platform::Engine::Current().Time().RealtimeSinceSt
 
 }  // namespace
 
-void ServerTimeController::UpdateLoginTimestampUpdateTime() { loginTimestampUpdateTime = RealTimeNow(); }
+void ServerTimeController::UpdateLoginTimestampUpdateTime() {
+  // The time elapsed up to the new mark moves into the timestamp: each new game and load moves the
+  // mark, and without this the clock, and with it the save dates, would jump back to the timestamp.
+  loginTimestamp = ApproximateServerTime();
+  loginTimestampUpdateTime = RealTimeNow();
+}
 
 DateTime ServerTimeController::ApproximateServerTime() const { return loginTimestamp + TimeSinceLoginTimestamp(); }
 

@@ -8,7 +8,8 @@
 namespace core {
 
 // The clock of game time, timers and save dates: a login timestamp advanced by the real time elapsed
-// since the last mark. The scene holds one; the start-up finds it.
+// since the last mark. It never runs backwards: moving the mark carries the elapsed time into the
+// timestamp. The scene holds one; the start-up finds it.
 class ServerTimeController final : public SingletonBehaviour<ServerTimeController> {
  public:
   std::shared_ptr<platform::EngineComponent> Clone() const override { return std::make_shared<ServerTimeController>(*this); }
@@ -16,7 +17,8 @@ class ServerTimeController final : public SingletonBehaviour<ServerTimeControlle
   DateTime LoginTimestamp() const { return loginTimestamp; }
   void SetLoginTimestamp(DateTime timestamp) { loginTimestamp = timestamp; }
   double LoginTimestampUpdateTime() const { return loginTimestampUpdateTime; }
-  // Marks the current real time as the point elapsed time is counted from.
+  // Marks the current real time as the point elapsed time is counted from; the approximate server
+  // time reads the same just before and just after.
   void UpdateLoginTimestampUpdateTime();
 
   // LoginTimestamp plus TimeSinceLoginTimestamp.

@@ -5,6 +5,7 @@
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/services/localization/EntityTokensExtensions.h"
 #include "framework/services/localization/ICharacterName.h"
+#include "platform/richtext/RichTextParser.h"
 #include "tests/framework/services/localization/LocalizationWorld.h"
 
 namespace core::testing {
@@ -88,6 +89,17 @@ TEST_F(EntityTokensExtensionsTest, TokensOfTheInvokerAndTheTarget) {
   EntityReferenceUtility::AddRef(*event, application->CreateEntity("House"), TypeAlias::Invoker);
   EXPECT_EQ(Texts(EntityTokensExtensions::PrepareTokens(*event)),
             (Pairs{{"[InvokerName]", "House"}, {"[InvokerFirstName]", "House"}, {"[TargetName]", "Ann Lee"}, {"[TargetFirstName]", "Ann"}}));
+}
+
+TEST_F(EntityTokensExtensionsTest, APlayersNameGoesIntoTextsAsWrittenNeverAsMarkup) {
+  const auto event = Character(TypeAlias::Company, false);
+  const auto hero = Character(TypeAlias::Hero, false);
+  hero->AddOrReplace(std::make_shared<CharacterNameProbe>("<color=#FF0000>Ann", "<s>Lee"));
+  EntityReferenceUtility::AddRef(*event, hero, TypeAlias::Target);
+  const auto tokens = EntityTokensExtensions::PrepareTokens(*event);
+  ASSERT_EQ(tokens.size(), 2u);
+  EXPECT_EQ(platform::RichTextParser::PlainText(tokens[0]->Localize({})), "<color=#FF0000>Ann <s>Lee");
+  EXPECT_EQ(platform::RichTextParser::PlainText(tokens[1]->Localize({})), "<color=#FF0000>Ann");
 }
 
 }  // namespace

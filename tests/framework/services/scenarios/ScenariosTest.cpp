@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "framework/entities/core/InterruptionComponent.h"
+#include "framework/services/saves/SavePermission.h"
 #include "framework/services/scenarios/ScenarioStatusComponent.h"
 #include "framework/services/scenarios/ScenarioStepSlot.h"
 #include "framework/services/scenarios/ScenarioTrigger.h"
@@ -142,6 +143,25 @@ TEST_F(ScenariosTest, AFailedOrCancelledRunGivesRegularInputBack) {
   const auto interruption = entity->Get<InterruptionComponent>();
   ASSERT_TRUE(interruption);
   EXPECT_EQ(interruption->interruptionContext, "Cancel") << "a step entered later cancels at once";
+}
+
+// A scenario may have forbidden saving (the game's save steps); one forced to end must not leave the
+// game unable to save.
+TEST_F(ScenariosTest, ForcingTheActiveScenarioToEndAllowsSavingAndGivesInputBack) {
+  StartDatabase({TutorialBlueprint({"Stuck", "Next"}),
+                 ScenarioBlueprint("Stuck", 9, json::array({Instant}), json::array({{{"kind", "DisableInput"}}, RealWait(100)})),
+                 ScenarioBlueprint("Next", 1, json::array({Instant}), json::array({Say("next")}))});
+  int allowed = 0;
+  SavePermission::SetAllowAction([&allowed] { ++allowed; });
+  const auto tutorial = NewTutorial();
+  tutorial->Enable();
+  ASSERT_TRUE(input->IsRestricted());
+  tutorial->ForceDestroyActiveScenario();
+  SavePermission::SetAllowAction(nullptr);
+  EXPECT_EQ(allowed, 1);
+  EXPECT_FALSE(input->IsRestricted());
+  EXPECT_FALSE(ScenarioOf("Stuck"));
+  EXPECT_EQ(Said(), (Texts{"next"})) << "the next triggered scenario starts";
 }
 
 TEST_F(ScenariosTest, TheRealTimeWaitGoesOnWhileGameTimeIsPausedAndTheGameTimeTriggerDoesNot) {

@@ -265,12 +265,12 @@ TEST_F(TimeWorld, TimesOfDayFollowTheServerClock) {
   EXPECT_EQ(TimeInfoExtensions::AdjustToCurrent(TimeSpan(1, 0, 0)), TimeSpan(12, 1, 31));
 }
 
-TEST_F(TimeWorld, TheServerClockRestartsFromItsMarkAndRefusesTimeBeforeIt) {
+TEST_F(TimeWorld, MovingTheServerClocksMarkKeepsItsTimeAndTimeBeforeTheMarkIsRefused) {
   Tick(30.0f);
   serverTime->UpdateLoginTimestampUpdateTime();
-  EXPECT_EQ(Now(), Start);
+  EXPECT_EQ(Now(), Start + TimeSpan(0, 0, 30)) << "a new game or load must not move the save dates back";
   Tick(2.0f);
-  EXPECT_EQ(Now(), Start + TimeSpan(0, 0, 2));
+  EXPECT_EQ(Now(), Start + TimeSpan(0, 0, 32));
 
   platform::LogCapture log;
   clock->Set(1.0);
