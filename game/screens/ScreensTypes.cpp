@@ -3,6 +3,8 @@
 #include "framework/ui/UiTypes.h"
 #include "game/screens/Hills.h"
 #include "game/screens/LoadingPanel.h"
+#include "game/screens/creation/AvatarsDemoUiElement.h"
+#include "game/screens/creation/HeroGenerationScreen.h"
 #include "game/screens/elements/ScaleTransition.h"
 #include "game/screens/events/ExpectedGameEffectCard.h"
 #include "game/screens/events/ExpectedGameEffectsGroup.h"
@@ -26,6 +28,7 @@
 #include "game/screens/tech/DraftFpsCounter.h"
 #include "game/screens/tech/TechButton.h"
 #include "game/screens/tech/TechUi.h"
+#include "game/screens/techmessage/TechMessageScreen.h"
 #include "platform/engine/assets/SceneComponentKinds.h"
 
 namespace project {
@@ -58,6 +61,9 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<SkillCard>("SkillCard");
   kinds.Add<BuffCard>("BuffCard");
   kinds.Add<SkillsTab>("SkillsTab");
+  kinds.Add<HeroGenerationScreen>("HeroGenerationScreen");
+  kinds.Add<AvatarsDemoUiElement>("AvatarsDemoUiElement");
+  kinds.Add<TechMessageScreen>("TechMessageScreen");
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/services/input/InputController.h"
 #include "framework/services/localization/Localization.h"
 #include "framework/services/localization/LocalizationController.h"
+#include "framework/services/saves/SavePermission.h"
 #include "framework/services/scenes/SceneController.h"
 #include "framework/services/time/ServerTime.h"
 #include "framework/services/time/ServerTimeController.h"
@@ -62,6 +63,7 @@ bool App::IsInited() { return State().isInited; }
 void App::SetInited(bool inited) { State().isInited = inited; }
 
 void App::Disable() {
+  SetGameCycleController(nullptr);
   SetCameraController(nullptr);
   SetLocalizationController(nullptr);
   SetMessageHub(nullptr);
@@ -144,7 +146,15 @@ std::shared_ptr<const core::CommonLocalizationKeys> App::Keys() {
 
 std::shared_ptr<IGameCycleController> App::GameCycleController() { return State().gameCycle; }
 
-void App::SetGameCycleController(std::shared_ptr<IGameCycleController> controller) { State().gameCycle = std::move(controller); }
+void App::SetGameCycleController(std::shared_ptr<IGameCycleController> controller) {
+  const bool installed = controller != nullptr;
+  State().gameCycle = std::move(controller);
+  // The framework allows saving again through the game cycle (a tutorial scenario forced to end).
+  core::SavePermission::SetAllowAction(installed ? core::SavePermission::AllowAction([] {
+    if (const auto cycle = State().gameCycle) cycle->AllowSave();
+  })
+                                                 : nullptr);
+}
 
 std::shared_ptr<core::SceneController> App::SceneController() { return State().scenes; }
 

@@ -13,9 +13,13 @@
 #include "framework/services/time/TimeSystemLookup.h"
 #include "framework/ui/effects/EffectsManager.h"
 #include "game/events/analytics/HeroAnalyticsSources.h"
+#include "game/events/gameevents/GameEventsManager.h"
+#include "game/events/items/ItemsManager.h"
 #include "game/events/jobs/JobsManager.h"
+#include "game/events/shops/ShopsManager.h"
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
+#include "game/life/GameManagers.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/generation/CreaturesManager.h"
 #include "game/life/relations/RelationsManager.h"
@@ -26,6 +30,8 @@
 #include "game/life/social/SexOrientationsManager.h"
 #include "game/life/traits/BodyTypeManager.h"
 #include "game/life/traits/HobbiesManager.h"
+#include "game/life/turns/TurnsManager.h"
+#include "game/life/world/LightAndDarkness.h"
 #include "game/spine/saves/SessionPlayTime.h"
 #include "platform/core/Log.h"
 #include "platform/reactive/CompositeDisposable.h"
@@ -48,10 +54,15 @@ struct Registry {
   std::weak_ptr<project::HobbiesManager> hobbiesManager;
   std::weak_ptr<project::BodyTypeManager> bodyTypeManager;
   std::weak_ptr<project::SexOrientationsManager> sexOrientationsManager;
+  std::weak_ptr<project::LightAndDarkness> lightAndDarkness;
+  std::weak_ptr<project::GameEventsManager> gameEventsManager;
+  std::weak_ptr<project::TurnsManager> turnsManager;
   std::weak_ptr<project::SkillsManager> skillsManager;
   std::weak_ptr<project::CreaturesManager> creaturesManager;
   std::weak_ptr<project::RelationsManager> relationsManager;
   std::weak_ptr<project::JobsManager> jobsManager;
+  std::weak_ptr<project::ItemsManager> itemsManager;
+  std::weak_ptr<project::ShopsManager> shopsManager;
   std::weak_ptr<project::School> school;
   std::weak_ptr<project::Courses> courses;
   std::weak_ptr<project::ProblemsManager> problemsManager;
@@ -97,6 +108,40 @@ void ListenControllerInitialization(void (*setter)(const std::shared_ptr<T>&)) {
   }));
 }
 
+template <class T>
+core::MainControllerPtr Held(const std::weak_ptr<T>& member) {
+  return member.lock();
+}
+
+// The registered member of the alias, for the aliases the registry holds.
+std::optional<core::MainControllerPtr> RegisteredByAlias(core::TypeAlias alias) {
+  using core::TypeAlias;
+  const Registry& registry = State();
+  switch (alias) {
+    case TypeAlias::SessionController: return Held(registry.sessionController);
+    case TypeAlias::TimeSystem: return Held(registry.timeSystem);
+    case TypeAlias::Hero: return Held(registry.hero);
+    case TypeAlias::RaceManager: return Held(registry.raceManager);
+    case TypeAlias::AvatarsManager: return Held(registry.avatarsManager);
+    case TypeAlias::CreaturesManager: return Held(registry.creaturesManager);
+    case TypeAlias::RelationsManager: return Held(registry.relationsManager);
+    case TypeAlias::HobbiesManager: return Held(registry.hobbiesManager);
+    case TypeAlias::BodyTypeManager: return Held(registry.bodyTypeManager);
+    case TypeAlias::SexOrientationsManager: return Held(registry.sexOrientationsManager);
+    case TypeAlias::LightAndDarkness: return Held(registry.lightAndDarkness);
+    case TypeAlias::GameEventsManager: return Held(registry.gameEventsManager);
+    case TypeAlias::TurnsManager: return Held(registry.turnsManager);
+    case TypeAlias::SkillsManager: return Held(registry.skillsManager);
+    case TypeAlias::JobsManager: return Held(registry.jobsManager);
+    case TypeAlias::ItemsManager: return Held(registry.itemsManager);
+    case TypeAlias::ShopsManager: return Held(registry.shopsManager);
+    case TypeAlias::School: return Held(registry.school);
+    case TypeAlias::Courses: return Held(registry.courses);
+    case TypeAlias::ProblemsManager: return Held(registry.problemsManager);
+    default: return std::nullopt;
+  }
+}
+
 void InstallWorlds() {
   core::DimensionsUtility::SetSource(core::DimensionName::Game,
                                      [] { return State().gameState ? State().gameState->General() : nullptr; });
@@ -113,6 +158,7 @@ void InstallWorlds() {
   core::RunningSession::SetControllerSource([] { return State().sessionController.lock(); });
   // The reports read the game's hero once it exists: its status, age group and gender.
   HeroAnalyticsSources::Install();
+  GameManagers::SetRegistry(&RegisteredByAlias);
 }
 
 void WithdrawWorlds() {
@@ -124,6 +170,7 @@ void WithdrawWorlds() {
   SessionPlayTime::SetSource(nullptr);
   core::RunningSession::SetControllerSource(nullptr);
   HeroAnalyticsSources::Uninstall();
+  GameManagers::SetRegistry(nullptr);
 }
 
 }  // namespace
@@ -142,10 +189,15 @@ void Game::Initialize() {
   ListenControllerInitialization<project::HobbiesManager>(&Game::SetHobbiesManager);
   ListenControllerInitialization<project::BodyTypeManager>(&Game::SetBodyTypeManager);
   ListenControllerInitialization<project::SexOrientationsManager>(&Game::SetSexOrientationsManager);
+  ListenControllerInitialization<project::LightAndDarkness>(&Game::SetLightAndDarkness);
+  ListenControllerInitialization<project::GameEventsManager>(&Game::SetGameEventsManager);
+  ListenControllerInitialization<project::TurnsManager>(&Game::SetTurnsManager);
   ListenControllerInitialization<project::SkillsManager>(&Game::SetSkillsManager);
   ListenControllerInitialization<project::CreaturesManager>(&Game::SetCreaturesManager);
   ListenControllerInitialization<project::RelationsManager>(&Game::SetRelationsManager);
   ListenControllerInitialization<project::JobsManager>(&Game::SetJobsManager);
+  ListenControllerInitialization<project::ItemsManager>(&Game::SetItemsManager);
+  ListenControllerInitialization<project::ShopsManager>(&Game::SetShopsManager);
   ListenControllerInitialization<project::School>(&Game::SetSchool);
   ListenControllerInitialization<project::Courses>(&Game::SetCourses);
   ListenControllerInitialization<project::ProblemsManager>(&Game::SetProblemsManager);
@@ -174,10 +226,15 @@ std::shared_ptr<AvatarsManager> Game::AvatarsManager() { return State().avatarsM
 std::shared_ptr<HobbiesManager> Game::HobbiesManager() { return State().hobbiesManager.lock(); }
 std::shared_ptr<BodyTypeManager> Game::BodyTypeManager() { return State().bodyTypeManager.lock(); }
 std::shared_ptr<SexOrientationsManager> Game::SexOrientationsManager() { return State().sexOrientationsManager.lock(); }
+std::shared_ptr<LightAndDarkness> Game::LightAndDarkness() { return State().lightAndDarkness.lock(); }
+std::shared_ptr<GameEventsManager> Game::GameEventsManager() { return State().gameEventsManager.lock(); }
+std::shared_ptr<TurnsManager> Game::TurnsManager() { return State().turnsManager.lock(); }
 std::shared_ptr<SkillsManager> Game::SkillsManager() { return State().skillsManager.lock(); }
 std::shared_ptr<CreaturesManager> Game::CreaturesManager() { return State().creaturesManager.lock(); }
 std::shared_ptr<RelationsManager> Game::RelationsManager() { return State().relationsManager.lock(); }
 std::shared_ptr<JobsManager> Game::JobsManager() { return State().jobsManager.lock(); }
+std::shared_ptr<ItemsManager> Game::ItemsManager() { return State().itemsManager.lock(); }
+std::shared_ptr<ShopsManager> Game::ShopsManager() { return State().shopsManager.lock(); }
 std::shared_ptr<School> Game::School() { return State().school.lock(); }
 std::shared_ptr<Courses> Game::Courses() { return State().courses.lock(); }
 std::shared_ptr<ProblemsManager> Game::ProblemsManager() { return State().problemsManager.lock(); }
@@ -192,6 +249,11 @@ void Game::SetBodyTypeManager(const std::shared_ptr<project::BodyTypeManager>& v
 void Game::SetSexOrientationsManager(const std::shared_ptr<project::SexOrientationsManager>& value) {
   SetController(State().sexOrientationsManager, value);
 }
+void Game::SetLightAndDarkness(const std::shared_ptr<project::LightAndDarkness>& value) { SetController(State().lightAndDarkness, value); }
+void Game::SetGameEventsManager(const std::shared_ptr<project::GameEventsManager>& value) { SetController(State().gameEventsManager, value); }
+void Game::SetTurnsManager(const std::shared_ptr<project::TurnsManager>& value) { SetController(State().turnsManager, value); }
+void Game::SetItemsManager(const std::shared_ptr<project::ItemsManager>& value) { SetController(State().itemsManager, value); }
+void Game::SetShopsManager(const std::shared_ptr<project::ShopsManager>& value) { SetController(State().shopsManager, value); }
 void Game::SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value) { SetController(State().skillsManager, value); }
 void Game::SetCreaturesManager(const std::shared_ptr<project::CreaturesManager>& value) { SetController(State().creaturesManager, value); }
 void Game::SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value) { SetController(State().relationsManager, value); }

@@ -17,6 +17,11 @@ class TimeSystem;
 namespace project {
 
 class Hero;
+class GameEventsManager;
+class ItemsManager;
+class LightAndDarkness;
+class ShopsManager;
+class TurnsManager;
 class RaceManager;
 class AvatarsManager;
 class HobbiesManager;
@@ -34,8 +39,8 @@ class ProblemsManager;
 // registers itself by announcing its initialization on the game's message hub and leaves when its
 // controller is about to be destroyed. Members are held weakly, so a destroyed manager reads as nothing.
 // While a game state is set it serves the Game and GameTemp dimensions, and the hub serves their brokers;
-// while armed it is TimeSystemLookup's source, SessionPlayTime's (the session controller's total) and
-// RunningSession's controller source.
+// while armed it is TimeSystemLookup's source, SessionPlayTime's (the session controller's total),
+// RunningSession's controller source and the registry GameManagers answers from.
 class Game {
  public:
   // Disable, a new message hub, the registration listeners.
@@ -58,10 +63,15 @@ class Game {
   static std::shared_ptr<project::HobbiesManager> HobbiesManager();
   static std::shared_ptr<project::BodyTypeManager> BodyTypeManager();
   static std::shared_ptr<project::SexOrientationsManager> SexOrientationsManager();
+  static std::shared_ptr<project::LightAndDarkness> LightAndDarkness();
+  static std::shared_ptr<project::GameEventsManager> GameEventsManager();
+  static std::shared_ptr<project::TurnsManager> TurnsManager();
   static std::shared_ptr<project::SkillsManager> SkillsManager();
   static std::shared_ptr<project::CreaturesManager> CreaturesManager();
   static std::shared_ptr<project::RelationsManager> RelationsManager();
   static std::shared_ptr<project::JobsManager> JobsManager();
+  static std::shared_ptr<project::ItemsManager> ItemsManager();
+  static std::shared_ptr<project::ShopsManager> ShopsManager();
   static std::shared_ptr<project::School> School();
   static std::shared_ptr<project::Courses> Courses();
   static std::shared_ptr<project::ProblemsManager> ProblemsManager();
@@ -76,10 +86,15 @@ class Game {
   static void SetHobbiesManager(const std::shared_ptr<project::HobbiesManager>& value);
   static void SetBodyTypeManager(const std::shared_ptr<project::BodyTypeManager>& value);
   static void SetSexOrientationsManager(const std::shared_ptr<project::SexOrientationsManager>& value);
+  static void SetLightAndDarkness(const std::shared_ptr<project::LightAndDarkness>& value);
+  static void SetGameEventsManager(const std::shared_ptr<project::GameEventsManager>& value);
+  static void SetTurnsManager(const std::shared_ptr<project::TurnsManager>& value);
   static void SetSkillsManager(const std::shared_ptr<project::SkillsManager>& value);
   static void SetCreaturesManager(const std::shared_ptr<project::CreaturesManager>& value);
   static void SetRelationsManager(const std::shared_ptr<project::RelationsManager>& value);
   static void SetJobsManager(const std::shared_ptr<project::JobsManager>& value);
+  static void SetItemsManager(const std::shared_ptr<project::ItemsManager>& value);
+  static void SetShopsManager(const std::shared_ptr<project::ShopsManager>& value);
   static void SetSchool(const std::shared_ptr<project::School>& value);
   static void SetCourses(const std::shared_ptr<project::Courses>& value);
   static void SetProblemsManager(const std::shared_ptr<project::ProblemsManager>& value);

@@ -1,7 +1,6 @@
 #include "game/life/generation/HeroCreation.h"
 
-#include <algorithm>
-#include <cctype>
+#include <optional>
 
 #include "framework/entities/controllers/EntityBindingsUtility.h"
 #include "framework/entities/core/BlueprintCreatorLookup.h"
@@ -12,6 +11,7 @@
 #include "game/life/creatures/GenderComponent.h"
 #include "game/life/creatures/Hero.h"
 #include "game/life/generation/CreaturesManager.h"
+#include "game/life/generation/HeroNameRules.h"
 #include "game/life/races/Avatars.h"
 #include "game/life/races/AvatarsInfoComponent.h"
 #include "game/life/races/AvatarsManager.h"
@@ -21,8 +21,9 @@
 
 namespace project {
 
-std::shared_ptr<Hero> HeroCreation::Create(Gender gender, const std::string& name) {
-  if (std::all_of(name.begin(), name.end(), [](unsigned char each) { return std::isspace(each) != 0; })) {
+std::shared_ptr<Hero> HeroCreation::Create(Gender gender, const std::string& typedName) {
+  const std::optional<std::string> name = HeroNameRules::Accept(typedName);
+  if (!name) {
     platform::Log::Error("A hero needs a name");
     return nullptr;
   }
@@ -37,7 +38,7 @@ std::shared_ptr<Hero> HeroCreation::Create(Gender gender, const std::string& nam
   game->AddEntity(entity);
   entity->GetOrAdd<GenderComponent>()->gender = gender;
   const auto names = entity->GetOrAdd<CharacterNameComponent>();
-  names->name = name;
+  names->name = *name;
   const auto race = entity->Get<RaceComponent>();
   const std::string raceId = race ? race->RaceId() : std::string();
   names->SetSurname(creatures->GetRandomSurnamePair(raceId).value_or(SurnamePair()), gender);

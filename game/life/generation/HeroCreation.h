@@ -15,9 +15,9 @@ class Hero;
 // initialized and its starting relatives are generated. The first turn is the caller's to start.
 class HeroCreation {
  public:
-  // Nothing, with an error in the log, for a blank name, or without a creatures manager or a blueprint
-  // of the hero's type.
-  static std::shared_ptr<Hero> Create(Gender gender, const std::string& name);
+  // The name is kept as HeroNameRules accept it. Nothing, with an error in the log, for a name they
+  // refuse, or without a creatures manager or a blueprint of the hero's type.
+  static std::shared_ptr<Hero> Create(Gender gender, const std::string& typedName);
 };
 
 }  // namespace project

@@ -10,7 +10,9 @@
 #include "game/events/gameevents/GameEventsManager.h"
 #include "game/events/items/ItemsManager.h"
 #include "game/events/shops/ShopsManager.h"
+#include "game/events/jobs/JobsManager.h"
 #include "game/life/GameManagers.h"
+#include "game/life/ITurnBased.h"
 #include "game/life/turns/GameplaySettings.h"
 #include "game/life/turns/TurnsManager.h"
 #include "game/life/world/LightAndDarkness.h"
@@ -42,12 +44,19 @@ TEST_F(NewGameWiringTest, ANewGameHasEveryManagerUpAndRegisteredBeforeTheHeroExi
       {"SexOrientationsManager", Game::SexOrientationsManager() != nullptr},
       {"SkillsManager", Game::SkillsManager() != nullptr},       {"JobsManager", Game::JobsManager() != nullptr},
       {"School", Game::School() != nullptr},                     {"Courses", Game::Courses() != nullptr},
-      {"ProblemsManager", Game::ProblemsManager() != nullptr},   {"LightAndDarkness", GameManagers::Find<LightAndDarkness>() != nullptr},
-      {"GameEventsManager", GameManagers::Find<GameEventsManager>() != nullptr},
-      {"TurnsManager", GameManagers::Find<TurnsManager>() != nullptr},
-      {"ItemsManager", GameManagers::Find<ItemsManager>() != nullptr},
+      {"ProblemsManager", Game::ProblemsManager() != nullptr},   {"LightAndDarkness", Game::LightAndDarkness() != nullptr},
+      {"GameEventsManager", Game::GameEventsManager() != nullptr}, {"TurnsManager", Game::TurnsManager() != nullptr},
+      {"ItemsManager", Game::ItemsManager() != nullptr},         {"ShopsManager", Game::ShopsManager() != nullptr},
   };
   for (const auto& [name, present] : registered) EXPECT_TRUE(present) << name;
+  // Game code reaches them through the registry: a manager that left it is not found in its dimension.
+  EXPECT_EQ(GameManagers::Find<TurnsManager>(), Game::TurnsManager());
+  EXPECT_EQ(GameManagers::Find<ITurnBased>(core::TypeAlias::JobsManager), std::dynamic_pointer_cast<ITurnBased>(Game::JobsManager()));
+  const auto items = Game::ItemsManager();
+  Game::SetItemsManager(items);
+  EXPECT_EQ(Game::ItemsManager(), nullptr);
+  EXPECT_EQ(GameManagers::Find<ItemsManager>(), nullptr) << "the registry answers, not a walk over the entities";
+  Game::SetItemsManager(items);
   const auto shops = GameManagers::Find<ShopsManager>();
   ASSERT_NE(shops, nullptr);
   EXPECT_NE(shops->RegularShop(), nullptr);

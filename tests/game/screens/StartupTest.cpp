@@ -44,12 +44,6 @@ std::vector<std::shared_ptr<core::Entity>> UserDataEntities() {
   return App::ApplicationState()->Application()->GetEntitiesByType(core::TypeAlias::UserDataController);
 }
 
-int InfoCount(const platform::LogCapture& log, const std::string& text) {
-  int count = 0;
-  for (const auto& line : log.Infos()) count += line == text ? 1 : 0;
-  return count;
-}
-
 using StartupTest = StartupWorld;
 
 TEST_F(StartupTest, TheFirstRunMakesAndWritesTheApplicationStateAndEndsOnTheConsentScreen) {
@@ -181,30 +175,38 @@ TEST_F(StartupTest, TheContinueButtonWorksOnlyWithAnAutosaveAndBothButtonsReachT
   Launch();
   const auto menu = Screens().GetInstance<StartMenuScreen>(UiElementType::StartMenu);
   ASSERT_NE(menu, nullptr);
+  const auto cycle = std::dynamic_pointer_cast<GameCycleController>(App::GameCycleController());
+  int sessions = 0;
+  cycle->OnSessionStart().Subscribe([&sessions](platform::Unit) { ++sessions; });
   EXPECT_FALSE(menu->loadGameButton.Get()->IsInteractable()) << "no autosave yet";
   menu->newGameButton.Get()->OnClick().Invoke();
-  EXPECT_EQ(InfoCount(log, "New game requested"), 1);
+  Wait(1.0f);
+  EXPECT_EQ(sessions, 1);
+  EXPECT_EQ(Showing(), UiElementType::HeroGeneration) << "a new game stops at hero creation";
 
   // A game whose autosave was written, then back to the menu.
-  auto game = std::make_shared<core::GameState>();
-  game->General()->AddEntity(std::make_shared<core::Entity>());
-  Game::SetGameState(game);
   const auto saving = core::SequenceSSM::CreateAndRun({std::make_shared<CreateAutoSaveState>(false, false)});
   ASSERT_TRUE(saving->IsCompleted());
-  Game::SetGameState(nullptr);
-  Screens().HideUiElements(UiElementType::StartMenu, core::TransitionMode::OpenOrClose);
-  Screens().ShowUiElements(UiElementType::StartMenu, {}, core::TransitionMode::OpenOrClose);
+  cycle->ExitToMainMenu();
+  Wait(1.0f);
+  ASSERT_EQ(Showing(), UiElementType::StartMenu);
   ASSERT_TRUE(menu->loadGameButton.Get()->IsInteractable());
-  log.Clear();
   menu->loadGameButton.Get()->OnClick().Invoke();
-  EXPECT_EQ(InfoCount(log, "Continue requested from a save of version 10000"), 1);
+  EXPECT_TRUE(Screens().IsShowing(UiElementType::Loading)) << "the load starts";
+  Wait(1.0f);
+  EXPECT_EQ(sessions, 2) << "one load";
+  cycle->ExitToMainMenu();
+  Wait(1.0f);
   menu->newGameButton.Get()->OnClick().Invoke();
-  EXPECT_EQ(InfoCount(log, "New game requested"), 1) << "each show replaces the listeners";
+  Wait(1.0f);
+  EXPECT_EQ(sessions, 3) << "each show replaces the listeners";
 
+  cycle->ExitToMainMenu();
+  Wait(1.0f);
   Screens().HideUiElements(UiElementType::StartMenu, core::TransitionMode::OpenOrClose);
-  log.Clear();
   menu->newGameButton.Get()->OnClick().Invoke();
-  EXPECT_EQ(InfoCount(log, "New game requested"), 0) << "a hidden menu answers nothing";
+  Wait(1.0f);
+  EXPECT_EQ(sessions, 3) << "a hidden menu answers nothing";
 }
 
 class RecordingGameCycle final : public IGameCycleController {

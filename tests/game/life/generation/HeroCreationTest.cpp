@@ -62,7 +62,7 @@ class HeroCreationTest : public GenerationWorld {
 TEST_F(HeroCreationTest, ANewHeroGetsItsRelativesWithNamesTraitsAndStatsAndTheyLoadBackAsSaved) {
   // The hero's surname; Mom: gender, name, surname, happiness; Dad: name, surname; Pal: name, surname, tenure.
   random->Int(1).Float(0.5f).Int(0).Int(0).Float(55).Int(1).Int(0).Int(2).Int(0).Int(3);
-  const auto hero = HeroCreation::Create(Gender::Female, "Ann");
+  const auto hero = HeroCreation::Create(Gender::Female, " Ann ");
   ASSERT_NE(hero, nullptr);
   EXPECT_TRUE(random->Exhausted());
   EXPECT_EQ(hero->FullName(), "Ann Ivanova");
