@@ -84,7 +84,7 @@ class CycleWorld : public StartupWorld {
 
   // "New life" on the start menu, then the hero made through hero creation's buttons and field.
   void NewLife(const std::string& name, bool female = false) {
-    harness.Tap(std::string(StartMenuPath) + "/Buttons/NewGame");
+    harness.Tap(std::string(StartMenuPath) + "/Page/Content/Buttons/NewGame");
     Wait(2.0f);
     harness.Tap(std::string(CreationPath) + (female ? "/Gender/Choices/Female" : "/Gender/Choices/Male"));
     Creation()->heroName.Get()->SetText(name);

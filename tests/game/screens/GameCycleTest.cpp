@@ -227,7 +227,7 @@ TEST_F(GameCycleTest, TheQuitAutosaveIsOnDiskBeforeTheWindowClosesAndContinueBri
   Quit();
 
   Start();
-  harness.Tap(std::string(StartMenuPath) + "/Buttons/Continue");
+  harness.Tap(std::string(StartMenuPath) + "/Page/Content/Buttons/Continue");
   // Frames without time, so the total time played stays as it was saved.
   for (int i = 0; i < 30; ++i) Frame(0);
   ASSERT_EQ(HeroName(), "Quitter");

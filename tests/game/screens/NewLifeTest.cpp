@@ -30,7 +30,7 @@ class NewLifeTest : public CycleWorld {
 TEST_F(NewLifeTest, NewLifeGoesThroughHeroCreationIntoTheGameWithTheHeroThePlayerMade) {
   Start();
   ASSERT_EQ(Showing(), UiElementType::StartMenu);
-  harness.Tap(std::string(StartMenuPath) + "/Buttons/NewGame");
+  harness.Tap(std::string(StartMenuPath) + "/Page/Content/Buttons/NewGame");
   EXPECT_TRUE(harness.Find("UiManager/ScaledByHeight/Loading")->ActiveSelf()) << "the loading panel came up";
   Wait(2.0f);
   for (const auto& error : log.Errors()) ADD_FAILURE() << error;
@@ -106,7 +106,7 @@ TEST_F(NewLifeTest, NewLifeGoesThroughHeroCreationIntoTheGameWithTheHeroThePlaye
 
 TEST_F(NewLifeTest, LeavingTheWindowDuringHeroCreationNeitherSavesNorReloads) {
   Start();
-  harness.Tap(std::string(StartMenuPath) + "/Buttons/NewGame");
+  harness.Tap(std::string(StartMenuPath) + "/Page/Content/Buttons/NewGame");
   Wait(2.0f);
   ASSERT_EQ(Showing(), UiElementType::HeroGeneration);
   const auto game = Game::GameState();

@@ -12,17 +12,17 @@ using core::UiElementType;
 
 using PointerBlockingTest = CycleWorld;
 
-// The first run's consent screen is made behind the splash: a click where its accept button is must
-// not accept the terms the player cannot see yet.
-TEST_F(PointerBlockingTest, TheSplashSwallowsAClickOnTheConsentUnderIt) {
+// The first run's consent screen is made while the splash and the loading screen still cover it: a
+// click where its accept button is must not accept the terms the player cannot see yet.
+TEST_F(PointerBlockingTest, TheStartUpsCoversSwallowAClickOnTheConsentUnderThem) {
   preferences->SetInt(std::string(AppStartup::IsGdprAccepted), 0);
   engine.Scenes().LoadSceneAsync("Splash");
   Wait(0.5f);
   ASSERT_NE(engine.Scenes().GetSceneByName("Splash"), nullptr);
   ASSERT_EQ(Showing(), UiElementType::Gdpr);
-  const platform::Vector2 accept = harness.CenterOf("UiManager/ExpandedSafe/Gdpr/Card/Accept");
+  const platform::Vector2 accept = harness.CenterOf("UiManager/ExpandedSafe/Gdpr/Page/Content/Card/Accept");
   harness.TapAt(accept);
-  EXPECT_EQ(preferences->GetInt(std::string(AppStartup::IsGdprAccepted), 0), 0) << "the splash is on top";
+  EXPECT_EQ(preferences->GetInt(std::string(AppStartup::IsGdprAccepted), 0), 0) << "the start-up's covers are on top";
   Wait(3.0f);
   ASSERT_EQ(engine.Scenes().GetSceneByName("Splash"), nullptr);
   harness.TapAt(accept);
@@ -36,12 +36,12 @@ TEST_F(PointerBlockingTest, TheLoadingPanelSwallowsEveryClickBelowIt) {
   const std::shared_ptr<core::IProgress> progress = core::SetLoadingProgressState::GetManualProgress();
   Screens().ShowUiElements(UiElementType::Loading, core::UiContext(progress), core::TransitionMode::OpenOrClose);
   // "New life" lies outside the panel's own card, on the part of the screen the panel only covers.
-  harness.Tap(std::string(StartMenuPath) + "/Buttons/NewGame");
+  harness.Tap(std::string(StartMenuPath) + "/Page/Content/Buttons/NewGame");
   Wait(2.0f);
   EXPECT_EQ(sessions, 0);
   Screens().HideUiElements(UiElementType::Loading, core::TransitionMode::OpenOrClose);
   Wait(2.0f);
-  harness.Tap(std::string(StartMenuPath) + "/Buttons/NewGame");
+  harness.Tap(std::string(StartMenuPath) + "/Page/Content/Buttons/NewGame");
   Wait(2.0f);
   EXPECT_EQ(sessions, 1);
 }
