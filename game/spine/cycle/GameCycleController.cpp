@@ -225,10 +225,11 @@ void GameCycleController::Continue() {
       std::make_shared<ResolveCloudSave>(),
       Action([weak] {
         const auto saves = Saves();
-        const core::SaveMetaPtr preferred = saves ? saves->PreferredAutoSave() : nullptr;
+        // The backup stands in when no autosave is listed; a failed load goes on down the chain.
+        const core::SaveMetaPtr first = saves ? saves->ContinueSave() : nullptr;
         const auto cycle = weak.lock();
-        if (preferred && cycle)
-          cycle->HotLoadGame(preferred);
+        if (first && cycle)
+          cycle->HotLoadGame(first);
         else
           core::UiManager::Current().ShowUiElements(UiElementType::StartMenu, {}, core::TransitionMode::OpenOrClose);
       }),

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -32,9 +33,9 @@
 
 namespace project::testing {
 
-// A run of the whole application with the terms accepted, played through the UI test harness. The
-// main screens a running game opens are stand-ins that only carry their screen flags (the real ones
-// are other screens' work), so a test sees that they were asked for.
+// A run of the whole application with the terms accepted, played through the UI test harness. Of the
+// main screens a running game opens, those the game does not have yet are stand-ins that only carry
+// their screen flags, so a test sees that they were asked for.
 class CycleWorld : public StartupWorld {
  protected:
   static constexpr const char* StartMenuPath = "UiManager/ExpandedSafe/StartMenu";
@@ -58,6 +59,9 @@ class CycleWorld : public StartupWorld {
     Launch();
     auto& rows = core::UiManager::Current().elementInfos;
     for (const char* type : {"Main", "Notifications", "HeroShortInfo"}) {
+      const auto flag = nlohmann::json(type).get<core::UiElementType>();
+      if (std::any_of(rows.begin(), rows.end(), [flag](const core::ElementInfo& row) { return row.GetUiElementType() == flag; }))
+        continue;
       core::ElementInfo row;
       row.element = platform::TemplateReader::Read(
           nlohmann::json{{"name", std::string("StandIn") + type},

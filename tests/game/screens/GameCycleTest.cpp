@@ -188,6 +188,15 @@ TEST_F(GameCycleTest, AFailedLoadFallsBackThroughTheSavesToANewGameOrShowsTheTec
   Wait(2.0f);
   EXPECT_EQ(platform::FileSystem::ReadAllBytes(SavePath("backup.sav")), autosave);
   ASSERT_NE(Saves()->BackupSave(), nullptr) << "the saves are listed again";
+  // Continue with no autosave left starts from the backup.
+  Cycle()->ExitToMainMenu();
+  Wait(1.0f);
+  ClearSaves();
+  WriteSave("backup.sav", backup);
+  Saves()->RefreshSaves();
+  Cycle()->Continue();
+  Wait(2.0f);
+  EXPECT_EQ(HeroName(), "Backup");
 }
 
 TEST_F(GameCycleTest, LosingFocusSavesAndOnlyALongerAbsenceThanTheLimitReloads) {
