@@ -213,6 +213,15 @@ class RecordingGameCycle final : public IGameCycleController {
  public:
   void NewGame() override {}
   void HotLoadGame(const std::shared_ptr<core::ISaveMeta>& save) override { loaded.push_back(save); }
+  void Continue() override {}
+  void ExitToMainMenu() override {}
+  void TryCreateAutoSave(bool, bool) override {}
+  void CreateManualSave() override {}
+  bool ShouldSave() const override { return false; }
+  bool IsSaveForbidden() const override { return true; }
+  void ForbidSave() override {}
+  void AllowSave() override {}
+  void DontLoadOnFocus() override {}
   std::vector<std::shared_ptr<core::ISaveMeta>> loaded;
 };
 
