@@ -66,7 +66,8 @@ TEST_F(RepositoryEventsDataTest, TheContentValidatorFindsNothingWrong) {
   // The spine's settings assets and the screens' templates (UI.*) are of layers above this one; the
   // screens' tests check the database with every layer.
   std::erase_if(problems, [](const std::string& problem) {
-    return problem.rfind("AppConfig: ", 0) == 0 || problem.rfind("GameConfigs: ", 0) == 0 || problem.rfind("UI.", 0) == 0;
+    return problem.rfind("AppConfig: ", 0) == 0 || problem.rfind("GameConfigs: ", 0) == 0 ||
+           problem.rfind("PatchesConfig: ", 0) == 0 || problem.rfind("UI.", 0) == 0;
   });
   EXPECT_TRUE(problems.empty()) << problems.front();
 }

@@ -61,6 +61,8 @@ class GameEventPanelTest : public GameScreensWorld {
  protected:
   void SetUp() override {
     StartLife();
+    // The start-up's loading screen takes every touch until it is gone.
+    Wait(1.5f);
     AnswerWhatIsWaiting();
     log.Clear();
   }
