@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/ui/text/Glyphs.h"
@@ -134,7 +135,9 @@ TEST_F(HeroInfoScreensTest, TheProfileOpensOnItsSkillsTabInPlaceOfTheShortBarAnd
   ASSERT_EQ(profile->skillsGroup.Get()->Children().size(), hero->skillInfos().size()) << "a new skill shows at once";
 
   // The buffs tab: an endless curse in the curse colour, a buff with its years left, and one applied
-  // while the tab is open.
+  // while the tab is open. A life may begin with buffs of its own: they go first.
+  for (const auto& own : std::vector<std::shared_ptr<Buff>>(Buffs()->Buffs())) own->Deactivate();
+  ASSERT_TRUE(Buffs()->Buffs().empty());
   Buff::TryCreateAndActivateBuff("CurseOfMisfortune", hero->GetEntity(), hero->GetEntity());
   Tap("HeroDetailedInfo/Tabs/Buffs");
   EXPECT_FALSE(Shows("HeroDetailedInfo/Lists/Skills"));
