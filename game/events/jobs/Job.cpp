@@ -110,6 +110,10 @@ void Job::Retire(RetireType type) {
   LaunchEvent(eventId, place ? place->GetEntity() : nullptr);
 }
 
+void Job::EndAtWorkersDeath() {
+  if (Status() == JobStatus::Active) OnRetire();
+}
+
 bool Job::TryBeFired() {
   if (platform::EngineRandom::Range().Range(0.0f, 1.0f) > FireProbability) return false;
   Fire();

@@ -7,6 +7,7 @@
 #include "framework/entities/controllers/MainController.h"
 #include "game/events/jobs/RetireType.h"
 #include "game/life/ITurnBased.h"
+#include "game/life/jobs/IJobEnding.h"
 #include "game/life/jobs/JobStatus.h"
 
 namespace project {
@@ -23,7 +24,7 @@ class Vacancy;
 // vacancy (Vacancy), the worker (Owner) and the worker again (Target). Only the hero's job holds a
 // reserve of the year's costs. The hero is promoted, fired and retired through game events about the
 // vacancy that carry the job (so the player sees them); anyone else at once.
-class Job final : public core::MainController, public ITurnBased {
+class Job final : public core::MainController, public ITurnBased, public IJobEnding {
  public:
   static constexpr core::TypeAlias Alias = core::TypeAlias::Job;
   // The chance of being fired each year a job is not promoted.
@@ -54,6 +55,8 @@ class Job final : public core::MainController, public ITurnBased {
   // False without a reserve or when the hero cannot hold both costs aside; else both are reserved.
   bool TryReserveExpanses();
   void Retire(RetireType type);
+  // The worker died: an active job ends as retired, without events, its reserve handed back.
+  void EndAtWorkersDeath() override;
   bool TryBeFired();
   void Fire();
   // The endings: the reserve goes back (retired, fired) or stays (promoted), the turn is noted and the

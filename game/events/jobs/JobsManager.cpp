@@ -8,7 +8,10 @@
 #include "game/events/jobs/JobManagerSettings.h"
 #include "game/events/jobs/Vacancy.h"
 #include "game/life/RecordedReferences.h"
+#include "game/life/GameManagers.h"
+#include "game/life/creatures/Hero.h"
 #include "game/life/creatures/Npc.h"
+#include "game/life/turns/GameplaySettings.h"
 #include "platform/core/EngineRandom.h"
 
 namespace project {
@@ -80,6 +83,10 @@ void JobsManager::OnTurnStart() {
   core::EntityReferenceUtility::RemoveAllMultiRefs(*e, core::TypeAlias::Vacancy);
   heroVacancies->Clear();
   if (!settings) return;
+  // Nobody offers work to a hero too young or too old for it.
+  const auto hero = GameManagers::Find<Hero>();
+  const auto gameplay = GameplaySettings::Current();
+  if (hero && gameplay && !gameplay->IsJobAge(hero->Age())) return;
   const int total = std::max(0, Between(settings->minVacanciesPerTurn, settings->maxVacanciesPerTurn));
   const int simple = std::clamp(Between(settings->minSimpleVacanciesPerTurn, settings->maxSimpleVacanciesPerTurn), 0, total);
   std::vector<std::shared_ptr<Vacancy>> offer = core::ArrayExtensions::ChooseRandomElements(SimpleVacancies(), simple);

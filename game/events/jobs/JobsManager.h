@@ -42,7 +42,8 @@ class JobsManager final : public core::EntitiesListController<Company, Companies
   // A uniformly chosen vacancy among those the character may take; the vacancy's hiring roll may
   // still refuse it.
   void TryFindNewJob(Npc& npc) override;
-  // This year's offer: n vacancies, of which up to s simple ones, drawn afresh; nothing filters it.
+  // This year's offer: n vacancies, of which up to s simple ones, drawn afresh; none while the hero is
+  // outside the job age. Nothing else filters it.
   void OnTurnStart() override;
   void OnTurnEnd() override {}
 

@@ -35,6 +35,7 @@
 #include "game/life/jobs/JobStatusComponent.h"
 #include "game/life/skills/SkillsProfileComponent.h"
 #include "game/life/turns/GameEventsQueueLookup.h"
+#include "game/life/turns/GameplaySettings.h"
 #include "game/life/turns/IGameEventsQueue.h"
 #include "platform/core/EngineRandom.h"
 #include "platform/core/Log.h"
@@ -58,6 +59,13 @@ std::string PerYear() {
 bool HasEverySkill(const Character& character, const std::vector<SkillInfo>& requirements) {
   return std::all_of(requirements.begin(), requirements.end(),
                      [&](const SkillInfo& requirement) { return character.HasThisOrHigherSkillLevel(requirement); });
+}
+
+// Work belongs to the ages of the job window, the hero's as everyone's; without the session's settings
+// (a catalog on its own) every age may work.
+bool IsOfJobAge(std::int32_t age) {
+  const auto settings = GameplaySettings::Current();
+  return !settings || settings->IsJobAge(age);
 }
 
 const std::vector<SkillInfo>& NoSkills() {
@@ -97,6 +105,7 @@ void Vacancy::OnBeforeLoaded() {
 }
 
 bool Vacancy::CanGetJob(Character& character) const {
+  if (!IsOfJobAge(character.Age())) return false;
   if (character.Tenure() < RequiredTenure() || !HasEverySkill(character, SkillsRequirements())) return false;
   if (const auto* hero = dynamic_cast<Hero*>(&character)) {
     const auto& actionPoints = hero->ActionPoints();
@@ -112,6 +121,10 @@ bool Vacancy::InterviewAllows() const { return !eventsSettings || eventsSettings
 bool Vacancy::LaunchInterviewEvent() {
   if (!eventsSettings) {
     platform::Log::Error("Something went wrong.");
+    return false;
+  }
+  if (const auto hero = GameManagers::Find<Hero>(); hero && !IsOfJobAge(hero->Age())) {
+    platform::Log::Error(fmt::format("No interview for {0}: the hero is {1}, outside the job age.", ToString(), hero->Age()));
     return false;
   }
   const Outcome& interview = eventsSettings->heroInterviewOutcome;
@@ -132,6 +145,11 @@ bool Vacancy::LaunchInterviewEvent() {
 std::shared_ptr<Job> Vacancy::TryGetJob(Character& character, bool forceGetJob) {
   const bool isHero = dynamic_cast<Hero*>(&character) != nullptr;
   if (!isHero && platform::EngineRandom::Range().Range(0.0f, 1.0f) > NpcHiredProbability) return nullptr;
+  if (!IsOfJobAge(character.Age())) {
+    platform::Log::Error(fmt::format("Attempt to get the job on vacancy {0} while character {1} is {2}, outside the job age.", ToString(),
+                                     character.ToString(), character.Age()));
+    return nullptr;
+  }
   if (!forceGetJob && !CanGetJob(character))
     platform::Log::Error(fmt::format("Attempt to get the job on vacancy {0} while character {1} doesn't meet the requirements.",
                                      ToString(), character.ToString()));
@@ -197,7 +215,7 @@ bool Vacancy::CanBePromoted(Job& job) const {
   if (job.Tenure() < TenureOnThisJobToPromote()) return false;
   const auto next = NextVacancy();
   const auto worker = job.Worker();
-  return next && worker && next->CanGetJob(*worker);
+  return next && worker && IsOfJobAge(worker->Age() + 1) && next->CanGetJob(*worker);
 }
 
 bool Vacancy::TryPromote(Job& job) {

@@ -47,22 +47,25 @@ class Vacancy final : public core::MainController {
   // The standard initialization, then the vacancy announces itself to its career.
   void Initialize() override;
 
-  // The hero: enough tenure, current action points and money for the costs, every required skill and
-  // the interview's conditions. Anyone else: enough tenure, a free place and every required skill.
+  // Everyone: of job age, enough tenure and every required skill. The hero also: current action points
+  // and money for the costs and the interview's conditions. Anyone else: a free place.
   bool CanGetJob(Character& character) const;
   // A new job of the character on this vacancy, or nothing when a non-player character's hiring roll
-  // refuses it (forced or not). Unless forced, a character that fails CanGetJob is logged and still
-  // taken. A full vacancy first ends a random holder's job silently. The hero's offer loses the vacancy.
+  // refuses it (forced or not) or the character is outside the job age (logged, forced or not).
+  // Unless forced, a character that fails CanGetJob is logged and still taken. A full vacancy first
+  // ends a random holder's job silently. The hero's offer loses the vacancy.
   std::shared_ptr<Job> TryGetJob(Character& character, bool forceGetJob);
   // The hero applies: the interview picks its event about this vacancy (success or failure, told to
   // the analytics) and queues it; the success event's job effect then hires the hero. True when the
-  // pick was the interview's first event, false also when nothing could be queued.
+  // pick was the interview's first event, false also when nothing could be queued. A hero outside the
+  // job age is refused with a log line and nothing is queued.
   bool LaunchInterviewEvent();
   // Lists the job and follows its status until it ends; a job listed already or ended is refused with
   // "Something went wrong." and nothing changes.
   bool AddToCurrentJobs(const std::shared_ptr<Job>& job);
   void RemoveFromCurrentJobs(const std::shared_ptr<Job>& job);
-  // Long enough on this rung, a rung above, and the worker passes that rung's CanGetJob.
+  // Long enough on this rung, a rung above, the worker passes that rung's CanGetJob and will still be
+  // of job age next year (a promotion in the last working year would end with the retirement).
   bool CanBePromoted(Job& job) const;
   // False when the job cannot be promoted. The hero's promotion goes through the promote event about
   // the next rung; anyone else's happens at once.

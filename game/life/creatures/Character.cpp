@@ -9,6 +9,7 @@
 #include "game/life/GameManagers.h"
 #include "game/life/creatures/TenureComponent.h"
 #include "game/life/economy/MoneyController.h"
+#include "game/life/jobs/IJobEnding.h"
 #include "game/life/jobs/JobStatusComponent.h"
 #include "game/life/social/AttractionStat.h"
 #include "game/life/traits/CharacterHobbiesComponent.h"
@@ -27,6 +28,13 @@ void Character::PrimeInitialization() {
   Creature::PrimeInitialization();
   money = e->GetOrCreate<MoneyController>();
   FollowJobStatus(CurrentJob());
+}
+
+void Character::Die() {
+  Creature::Die();
+  const core::EntityPtr job = CurrentJob();
+  if (const auto ending = job ? std::dynamic_pointer_cast<IJobEnding>(core::EntityBindingsUtility::MainController(*job)) : nullptr)
+    ending->EndAtWorkersDeath();
 }
 
 std::int32_t Character::Tenure() const {

@@ -23,6 +23,9 @@ class Character : public Creature {
   // The creature's components, then attraction, tenure and hobbies (added when absent).
   void SetEntity(const core::EntityPtr& entity) override;
 
+  // The creature's death, then the current job ends with it (a dead character holds no place).
+  void Die() override;
+
   // Years worked: those before the game's jobs plus the years of every job the character took.
   std::int32_t Tenure() const;
   // Years worked outside the jobs of the game.

@@ -83,6 +83,7 @@ void LifeInvariants::CheckAlways(LifeGame& game, const std::string& when, Findin
   QueueHoldsLiveInstances(game, when, findings);
   NoDanglingReferences(game, when, findings);
   DerivedListsMatchTheirSources(game, when, findings);
+  OnlyTheLivingHoldJobs(game, when, findings);
 }
 
 void LifeInvariants::CheckYearStarted(LifeGame& game, const std::string& when, Findings& findings) {
@@ -195,6 +196,23 @@ void LifeInvariants::DerivedListsMatchTheirSources(LifeGame& game, const std::st
     for (const EquipmentType type : {EquipmentType::Wand, EquipmentType::Phone})
       if (const auto item = inventory->GetEquippedItem(type); item && !inventory->IsInInventory(*item))
         Add(findings, when, check, fmt::format("the equipped {} is not in the inventory", Describe(item->GetEntity())));
+}
+
+// A character's death ends its job: the dead keep no current job and no place on a vacancy.
+void LifeInvariants::OnlyTheLivingHoldJobs(LifeGame& game, const std::string& when, Findings& findings) {
+  static const std::string check = "OnlyTheLivingHoldJobs";
+  if (const auto jobs = GameManagers::Find<JobsManager>())
+    for (const auto& vacancy : jobs->AllVacancies())
+      for (const auto& job : vacancy->CurrentJobs())
+        if (const auto worker = job->Worker(); worker && worker->Status() == CharacterStatus::Dead)
+          Add(findings, when, check, fmt::format("{} holds a place on {} though dead", Describe(worker->GetEntity()), Describe(vacancy->GetEntity())));
+  const auto hero = game.GetHero();
+  if (!hero) return;
+  std::vector<std::shared_ptr<Character>> characters = hero->Relations()->GetCharacters();
+  characters.push_back(hero);
+  for (const auto& character : characters)
+    if (character->Status() == CharacterStatus::Dead && character->CurrentJob())
+      Add(findings, when, check, fmt::format("{} keeps the job {} though dead", Describe(character->GetEntity()), Describe(character->CurrentJob())));
 }
 
 void LifeInvariants::MechanicsActiveInsideTheirWindows(LifeGame& game, const std::string& when, Findings& findings) {

@@ -24,6 +24,7 @@ class LifeInvariants {
   static void QueueHoldsLiveInstances(LifeGame& game, const std::string& when, Findings& findings);
   static void NoDanglingReferences(LifeGame& game, const std::string& when, Findings& findings);
   static void DerivedListsMatchTheirSources(LifeGame& game, const std::string& when, Findings& findings);
+  static void OnlyTheLivingHoldJobs(LifeGame& game, const std::string& when, Findings& findings);
   static void MechanicsActiveInsideTheirWindows(LifeGame& game, const std::string& when, Findings& findings);
   static void StoryLogHasAYearPerTurn(LifeGame& game, const std::string& when, Findings& findings);
 };

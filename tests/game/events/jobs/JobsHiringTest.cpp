@@ -137,5 +137,32 @@ TEST_F(JobsHiringTest, AJobListedTwiceOrEndedIsRefused) {
   EXPECT_TRUE(dishwasher->CurrentJobs().empty());
 }
 
+// The dead hold no places: a character's death ends its job at once, without the events the hero's
+// leaving goes through, and a limited vacancy has the place free again.
+TEST_F(JobsHiringTest, ADeathEndsTheJobAndFreesThePlace) {
+  const auto manager = StartGame();
+  const auto clerk = Find(*manager, "Clerk");
+  const auto worker = Made<Npc>("Worker");
+  const auto hero = Made<Hero>("Hero");
+  Draws().Float(0);
+  const auto workerJob = clerk->TryGetJob(*worker, false);
+  const auto heroJob = clerk->TryGetJob(*hero, false);
+  ASSERT_EQ(clerk->CurrentJobs().size(), 2u);
+  ASSERT_EQ(hero->ActionPoints()->Current(), 10 - clerk->APCost());
+
+  for (const auto& [character, job] : {std::pair<std::shared_ptr<Character>, std::shared_ptr<Job>>{worker, workerJob}, {hero, heroJob}}) {
+    character->Kill();
+    EXPECT_EQ(character->Status(), CharacterStatus::Dead);
+    EXPECT_EQ(job->Status(), JobStatus::Retired);
+    EXPECT_EQ(character->CurrentJob(), nullptr);
+    EXPECT_EQ(character->AllJobs(), std::vector<core::EntityPtr>{job->GetEntity()});
+  }
+  EXPECT_TRUE(clerk->CurrentJobs().empty());
+  EXPECT_FALSE(core::EntityReferenceUtility::GetMultiRefs(*clerk->GetEntity(), core::TypeAlias::CurrentJob)->Contains(workerJob->GetEntity()->Id()));
+  EXPECT_TRUE(queue->launches.empty()) << "no retirement event for a death";
+  EXPECT_EQ(heroJob->Reserve()->ReservedAP(), 0) << "the year's reserve goes back";
+  EXPECT_TRUE(log.Errors().empty());
+}
+
 }  // namespace
 }  // namespace project::testing
