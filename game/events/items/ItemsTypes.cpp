@@ -13,6 +13,7 @@
 #include "game/events/items/ItemSettings.h"
 #include "game/events/items/ItemSettingsBuilder.h"
 #include "game/events/items/ItemsManager.h"
+#include "game/events/restrictions/prerequisites/CanAddPetPrerequisite.h"
 #include "game/life/records/DesignerKinds.h"
 
 namespace project {
@@ -35,6 +36,7 @@ void RegisterItemsKinds(DesignerKinds& kinds) {
   kinds.Add<ItemGameEffect>("ItemGameEffect");
   kinds.Add<SellItemGameEffect>("SellItemGameEffect");
   kinds.Add<PetGameEffect>("PetGameEffect");
+  kinds.Add<CanAddPetPrerequisite>("CanAddPetPrerequisite");
 }
 
 }  // namespace project

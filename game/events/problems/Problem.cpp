@@ -10,6 +10,7 @@
 #include "framework/entities/references/EntityReferenceUtility.h"
 #include "framework/services/localization/DescriptionComponent.h"
 #include "framework/services/localization/NameComponent.h"
+#include "game/events/buffs/AppliedBuffsController.h"
 #include "game/events/buffs/Buff.h"
 #include "game/events/problems/ProblemSettings.h"
 #include "game/events/problems/ProblemSource.h"
@@ -49,8 +50,15 @@ void Problem::Initialize() {
 void Problem::Activate() {
   status->turnCreated = CurrentTurn();
   const auto hero = GameManagers::Find<Hero>();
+  const auto applied = hero ? hero->GetEntity()->GetExisting<AppliedBuffsController>() : nullptr;
   if (settings)
     for (const std::string& buffId : settings->buffIds) {
+      // A buff of the hero's that blocks this one (a protection against curses) is the game working as
+      // meant: the problem goes on without its curse.
+      if (applied && !applied->CanAddBuff(buffId)) {
+        platform::Log::Info(fmt::format("{0} goes without {1}: a buff of the hero's blocks it.", Id(), buffId));
+        continue;
+      }
       const auto buff = hero ? Buff::TryCreateAndActivateBuff(buffId, e, hero->GetEntity()) : nullptr;
       if (!buff) {
         platform::Log::Error("Something went wrong");

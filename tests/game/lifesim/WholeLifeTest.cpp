@@ -9,6 +9,7 @@
 #include "game/life/creatures/Npc.h"
 #include "game/life/relations/RelationsController.h"
 #include "tests/game/lifesim/RepositoryWorld.h"
+#include "tests/support/lifesim/ExpectedErrors.h"
 #include "tests/support/lifesim/LifeRun.h"
 
 namespace project::lifesim {
@@ -20,6 +21,10 @@ class WholeLifeTest : public ::testing::Test {
  protected:
   static void ExpectNoFindings(const LifeReport& report, const std::string& life) {
     for (const std::string& finding : report.findings) ADD_FAILURE() << life << ": " << finding;
+  }
+  // Only the errors ExpectedErrors gives a reason for.
+  static void ExpectOnlyExpectedErrors(const LifeReport& report, const std::string& life) {
+    for (const std::string& error : ExpectedErrors::Unexplained(report.errors)) ADD_FAILURE() << life << " logged: " << error;
   }
 
   HeadlessWorld& world = RepositoryWorld();
@@ -43,6 +48,7 @@ TEST_P(SeededLivesTest, RunToDeathKeepingEveryRuleAndEverySaveRoundTrip) {
     EXPECT_TRUE(report.died) << life;
     EXPECT_GE(report.ageAtDeath, 1) << life;
     ExpectNoFindings(report, life);
+    ExpectOnlyExpectedErrors(report, life);
     roundTrips += report.roundTrips;
   }
   EXPECT_GE(roundTrips, 6) << "every life that reaches its ninth year is saved and loaded";

@@ -101,6 +101,21 @@ TEST_F(ProblemTest, ABuffThatCannotBeMadeIsSkippedAndTheProblemStillArises) {
   EXPECT_TRUE(Logged("Something went wrong"));
 }
 
+// A protection the hero holds keeps the curse off: the game working as meant, not an error. The
+// problem arises without it, and its other buffs still apply.
+TEST_F(ProblemTest, ACurseTheHerosBuffsBlockIsLeftOffWithoutAnError) {
+  AddBuff("Charm", BuffSpec().Blocks({"Debt"}));
+  AddProblem("Feud", {"Debt", "Sick"}, 2);
+  AddSource("Neighbours", {{"Feud", 1}}, 1);
+  const auto manager = MakeManager({"Neighbours"});
+  ASSERT_NE(Apply("Charm"), nullptr);
+  RollAndPick(1);
+  StartOfTurn(*manager, 1);
+  EXPECT_EQ(Ids(*manager), std::vector<std::string>{"Feud"});
+  EXPECT_EQ(AppliedIds(), (std::vector<std::string>{"Charm", "Sick"}));
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
 TEST_F(ProblemTest, TheEffectsEndTheProblemOfTheirEventOrEveryProblemOfATarget) {
   const auto manager = MakeManager({"Money"});
   RollAndPick(1);
