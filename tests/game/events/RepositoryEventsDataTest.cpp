@@ -69,7 +69,9 @@ TEST_F(RepositoryEventsDataTest, TheContentValidatorFindsNothingWrong) {
     return problem.rfind("AppConfig: ", 0) == 0 || problem.rfind("GameConfigs: ", 0) == 0 ||
            problem.rfind("PatchesConfig: ", 0) == 0 || problem.rfind("UI.", 0) == 0;
   });
-  EXPECT_TRUE(problems.empty()) << problems.front();
+  std::string told;
+  for (const std::string& problem : problems) told += "\n" + problem;
+  EXPECT_TRUE(problems.empty()) << told;
 }
 
 TEST_F(RepositoryEventsDataTest, SharedRecordsLoadByIdWithTheirTexts) {
@@ -103,10 +105,11 @@ TEST_F(RepositoryEventsDataTest, AHeroLivesThroughTheCatalogsYearlyEvents) {
   };
   // A new game's catalogs, then the hero as hero creation makes it, with its starting relatives; one
   // seed, so the life is the same on every run. The events that give items and pets reach the items
-  // and creatures managers; the shops stock pets and drop them each year.
+  // and creatures managers; the shops stock pets and drop them each year; kind and cruel choices move
+  // the light and the darkness.
   platform::EngineRandom::Set(std::make_shared<platform::RandomRange>(20240601));
   for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager", "SkillsManager",
-                               "RelationsManager", "CreaturesManager", "ProblemsManager", "ItemsManager", "ShopsManager"}) {
+                               "RelationsManager", "CreaturesManager", "ProblemsManager", "ItemsManager", "ShopsManager", "LightAndDarkness"}) {
     const auto manager = core::ECF::CreateWithEntityBuilder(id, game);
     ASSERT_NE(manager, nullptr) << id;
     manager->Initialize();

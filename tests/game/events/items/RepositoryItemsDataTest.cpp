@@ -23,6 +23,7 @@
 #include "game/life/pets/Pet.h"
 #include "game/life/pets/PetStatusComponent.h"
 #include "game/life/pets/PetsController.h"
+#include "game/life/world/LightAndDarkness.h"
 #include "tests/framework/services/AssetWorld.h"
 #include "tests/game/life/RepositoryGameWorld.h"
 
@@ -37,6 +38,8 @@ class RepositoryItemsDataTest : public RepositoryGameWorld {
     ASSERT_NO_FATAL_FAILURE(StartGameAndLocalization());
     hero = Made<Hero>("HumanHero");
     Made<CreaturesManager>("CreaturesManager");
+    // The events' kind and cruel choices move the light and the darkness.
+    Made<LightAndDarkness>("LightAndDarkness");
     catalog = Made<ItemsManager>("ItemsManager");
     events = Made<GameEventsManager>("GameEventsManager");
   }

@@ -21,6 +21,8 @@
 #include "game/life/pets/Pet.h"
 #include "game/life/pets/PetsController.h"
 #include "game/life/creatures/Hero.h"
+#include "game/life/economy/MoneyController.h"
+#include "game/life/economy/MoneyStat.h"
 #include "platform/core/EngineRandom.h"
 #include "tests/framework/services/AssetWorld.h"
 #include "tests/game/life/RepositoryGameWorld.h"
@@ -80,11 +82,18 @@ TEST_F(RepositoryProblemsDataTest, TheHeroTakesItsAgeBuffsAndTheSourceItsProblem
   const auto manager = core::ECF::CreateWithEntityBuilder<ProblemsManager>("ProblemsManager", game);
   ASSERT_NE(manager, nullptr);
   manager->Initialize();
-  ASSERT_EQ(manager->Elements().size(), 1u);
-  // A roll of 0.2 succeeds; the pick at the top of the weights takes the last candidate.
-  draws->Float(0.2f).Float(testsupport::ScriptedRandomRange::Bound::Highest);
+  ASSERT_EQ(manager->Elements().size(), 2u) << "money troubles and gossip";
+  // A child owes nothing and nobody gossips about it: neither source rolls.
+  manager->OnTurnStart();
+  EXPECT_EQ(manager->CurrentProblems().Count(), 0u);
+  // A grown-up short of money: the first source's roll of 0.1 succeeds and its one candidate, the
+  // debts, arises; the gossip's roll fails.
+  hero->SetAge(20);
+  hero->Money()->GetMoneyStat()->SetBase(10);
+  draws->Float(0.1f).Float(testsupport::ScriptedRandomRange::Bound::Highest).Float(0.9f);
   manager->OnTurnStart();
   ASSERT_EQ(manager->CurrentProblems().Count(), 1u);
+  EXPECT_EQ(manager->CurrentProblems()[0]->Id(), "Debts");
   EXPECT_EQ(manager->CurrentProblems()[0]->Target(), hero->GetEntity());
   EXPECT_EQ(Applied()->Buffs().size(), 2u);
   EXPECT_TRUE(Applied()->Buffs()[1]->IsCurse());

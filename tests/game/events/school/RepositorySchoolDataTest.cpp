@@ -87,7 +87,7 @@ class RepositorySchoolDataTest : public RepositoryGameWorld {
     core::Dimension::SetCurrent(game);
     session = Loaded<core::SessionController>(core::TypeAlias::SessionController);
     for (const core::TypeAlias alias : {core::TypeAlias::CreaturesManager, core::TypeAlias::RelationsManager, core::TypeAlias::SkillsManager,
-                                        core::TypeAlias::GameEventsManager, core::TypeAlias::TurnsManager, core::TypeAlias::School,
+                                        core::TypeAlias::LightAndDarkness, core::TypeAlias::GameEventsManager, core::TypeAlias::TurnsManager, core::TypeAlias::School,
                                         core::TypeAlias::Hero, core::TypeAlias::Npc, core::TypeAlias::Household})
       for (const core::EntityPtr& entity : game->GetEntitiesByType(alias)) core::EntityBindingsUtility::MainController(*entity)->Initialize();
     Loaded<GameEventsManager>(core::TypeAlias::GameEventsManager)->InitializeInstances();
@@ -271,6 +271,9 @@ TEST_F(RepositorySchoolDataTest, TheCoursesOfferTheirEventsWhenTheHeroCanPay) {
     EXPECT_TRUE(aboutHero != offered[0] && aboutHero != offered[1]) << "a course is no interaction with a character";
 
   hero->Money()->GetMoneyStat()->SetBase(25);
+  hero->SetAge(13);
+  EXPECT_FALSE(offered[0]->IsAcceptable(true)) << "the courses are for the course years, from 14";
+  hero->SetAge(14);
   EXPECT_TRUE(offered[0]->IsAcceptable(true)) << "listed while the hero cannot pay";
   EXPECT_FALSE(offered[0]->IsAcceptable(false));
   EXPECT_TRUE(offered[1]->IsAcceptable(false));
@@ -284,9 +287,9 @@ TEST_F(RepositorySchoolDataTest, TheCoursesOfferTheirEventsWhenTheHeroCanPay) {
 // event: each load brings the school and the households back as they were, and they go on switching
 // exactly at their windows (school 6 to 17, sport 6 to 80, the others from 18).
 TEST_F(RepositorySchoolDataTest, SavedDuringSchoolTheMechanicsComeBackAndKeepToTheirWindows) {
-  // Events of these years bring new people into the hero's life.
+  // Events of these years bring new people into the hero's life and move the light and the darkness.
   for (const std::string id : {"RaceManager", "AvatarsManager", "BodyTypeManager", "HobbiesManager", "SexOrientationsManager",
-                               "RelationsManager", "CreaturesManager"})
+                               "RelationsManager", "CreaturesManager", "LightAndDarkness"})
     ASSERT_NE(Made<core::MainController>(id), nullptr) << id;
   ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
   ASSERT_NE(Made<GameEventsManager>("GameEventsManager"), nullptr);
