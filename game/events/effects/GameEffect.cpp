@@ -9,6 +9,7 @@
 #include "framework/foundation/utilities/KiloNumbers.h"
 #include "framework/ui/text/Glyphs.h"
 #include "framework/ui/text/RichTextHelper.h"
+#include "game/events/outcomes/ChanceRoll.h"
 #include "platform/core/EngineRandom.h"
 #include "platform/core/Log.h"
 
@@ -73,7 +74,7 @@ std::string GameEffect::VerbalText(const GameEffectResult&) { return "???"; }
 std::string GameEffect::ResultText(const GameEffectResult&) { return "???"; }
 
 void GameEffect::CheckData(std::vector<std::string>& problems) const {
-  if (!(probability >= 0 && probability <= 1)) problems.push_back("probability " + std::to_string(probability) + " is not within 0 to 1");
+  ChanceRoll::CheckChance("probability", probability, problems);
 }
 
 void GameEffect::VisitRecordFields(platform::JsonFieldVisitor& visitor) {

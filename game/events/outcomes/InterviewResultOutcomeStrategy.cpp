@@ -32,4 +32,10 @@ std::shared_ptr<GameEvent> InterviewResultOutcomeStrategy::GetOutcomeEvent(const
   return EventOf(ChanceRoll::Succeeds(chance) ? ids[0] : ids[1]);
 }
 
+void InterviewResultOutcomeStrategy::CheckData(std::vector<std::string>& problems) const {
+  ChanceRoll::CheckChance("baseSuccessChance", baseSuccessChance, problems);
+  ChanceRoll::CheckChance("luckSuccessChance", luckSuccessChance, problems);
+  ChanceRoll::CheckChance("skillsSurplusBonusChance", skillsSurplusBonusChance, problems);
+}
+
 }  // namespace project

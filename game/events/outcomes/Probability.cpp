@@ -9,6 +9,7 @@
 #include "framework/services/stats/FloatStat.h"
 #include "framework/services/stats/IntStat.h"
 #include "game/events/effects/stat/StatGameEffect.h"
+#include "game/events/outcomes/ChanceRoll.h"
 #include "game/life/GameManagers.h"
 #include "game/life/creatures/Creature.h"
 #include "game/life/creatures/Hero.h"
@@ -100,6 +101,10 @@ void Probability::CheckData(std::vector<std::string>& problems) const {
     problems.push_back("a probability reads neither the hero nor the target");
   if (isStatBased && !Contains(GetAliases(), statAlias))
     problems.push_back("a probability reads " + std::to_string(static_cast<int>(statAlias)) + ", which is no float or int stat");
+  if (!isStatBased && !isSkillBased)
+    ChanceRoll::CheckChance("rate", rate, problems);
+  else if (!(rate >= 0))
+    problems.push_back("rate " + std::to_string(rate) + " is below 0");
 }
 
 std::vector<core::TypeAlias> Probability::GetAliases() { return StatGameEffect::GetAliases(); }

@@ -28,7 +28,8 @@ class Probability final : public platform::JsonFields {
   // The term's value; 0 with "Something went wrong" in the error log when its entity or stat cannot
   // be found. A term with both flags reads the stat.
   float CalculateProbability(const core::EntityPtr& invoker);
-  // The rules of the data: a known entity alias, and one of GetAliases for a stat term.
+  // The rules of the data: a known entity alias, one of GetAliases for a stat term, a rate not below 0
+  // (a chance grows with its stat or skill) and a plain rate within 0 to 1.
   void CheckData(std::vector<std::string>& problems) const;
   // The stats a term may read, the designer's choice list: the float stat aliases, then the int ones
   // (the same list as the stat game effects').

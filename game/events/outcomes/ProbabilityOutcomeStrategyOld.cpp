@@ -16,4 +16,10 @@ std::shared_ptr<GameEvent> ProbabilityOutcomeStrategyOld::GetOutcomeEvent(const 
   return EventOf(ChanceRoll::Succeeds(chance) ? ids[0] : ids[1]);
 }
 
+void ProbabilityOutcomeStrategyOld::CheckData(std::vector<std::string>& problems) const {
+  ChanceRoll::CheckChance("simpleProbability", simpleProbability, problems);
+  ChanceRoll::CheckChance("luckProbability", luckProbability, problems);
+  ChanceRoll::CheckChance("skillProbability", skillProbability, problems);
+}
+
 }  // namespace project

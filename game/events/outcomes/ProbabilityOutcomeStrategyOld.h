@@ -17,6 +17,8 @@ class ProbabilityOutcomeStrategyOld final : public OutcomeStrategy {
 
   std::shared_ptr<GameEvent> GetOutcomeEvent(const core::EntityPtr& invoker, const std::vector<std::string>& ids) override;
   std::size_t MinimumCandidates() const override { return 2; }
+  // Each of the three factors within 0 to 1.
+  void CheckData(std::vector<std::string>& problems) const override;
 
  protected:
   void VisitRecordFields(platform::JsonFieldVisitor& visitor) override {

@@ -1,12 +1,18 @@
 #include "game/events/validation/ContentValidator.h"
 
 #include <algorithm>
+#include <functional>
+#include <set>
 
 #include "framework/entities/core/BlueprintLookup.h"
 #include "framework/entities/core/EntityBuilder.h"
 #include "framework/entities/core/IEntityBlueprint.h"
 #include "framework/entities/core/TypeComponent.h"
+#include "framework/entities/lists/EntitiesListComponent.h"
+#include "framework/foundation/registry/TypeAliasNames.h"
 #include "framework/services/assets/AssetSystem.h"
+#include "framework/services/localization/LocalizationSettings.h"
+#include "framework/services/localization/LocalizationSource.h"
 #include "game/events/effects/GameEffect.h"
 #include "game/events/buffs/CurseComponent.h"
 #include "game/events/effects/GameEffectsComponent.h"
@@ -27,6 +33,8 @@
 #include "game/events/restrictions/Prerequisite.h"
 #include "game/events/restrictions/RestrictionsSettings.h"
 #include "game/events/validation/BlueprintIds.h"
+#include "game/events/validation/DataFilesCheck.h"
+#include "game/events/validation/StatHolders.h"
 #include "game/life/creatures/GenderComponent.h"
 #include "game/life/generation/CreaturesBuildersComponent.h"
 #include "game/life/generation/GenerationStrategiesSettings.h"
@@ -38,6 +46,8 @@
 #include "game/life/turns/TurnSettings.h"
 #include "game/life/relations/RelationsGenerationSettings.h"
 #include "platform/core/LogCapture.h"
+#include "platform/core/TypeName.h"
+#include "platform/engine/Engine.h"
 
 namespace project {
 
@@ -84,15 +94,52 @@ void CheckTurnSettings(const TurnSettings& turns, const std::string& where, std:
   }
 }
 
+// A catalog that lists an id twice makes its element twice (an event twice as likely, a source that
+// rolls twice a year).
+void CheckListedOnce(const core::EntitiesListComponent& list, const std::string& at, std::vector<std::string>& problems) {
+  const auto& ids = list.Ids();
+  for (std::size_t i = 0; i < ids.size(); ++i)
+    for (std::size_t j = 0; j < i; ++j)
+      if (ids[j] == ids[i]) {
+        problems.push_back(at + ".ids[" + std::to_string(i) + "]: '" + ids[i] + "' is listed already at " + std::to_string(j));
+        break;
+      }
+}
+
+// Every condition pack a blueprint holds: its restrictions, its event's outcomes', a vacancy's
+// interview's, a study's.
+void ForEachRestrictionsPack(const core::EntityBuilder& blueprint, const std::function<void(const RestrictionsPack&, const std::string&)>& visit) {
+  if (const auto settings = blueprint.GetComponent<RestrictionsSettings>()) visit(settings->restrictions, " RestrictionsSettings.restrictions.");
+  if (const auto event = blueprint.GetComponent<GameEventSettings>())
+    for (std::size_t i = 0; i < event->outcomes.size(); ++i)
+      if (event->outcomes[i].hasRestrictions)
+        visit(event->outcomes[i].restrictions, " GameEventSettings.outcomes[" + std::to_string(i) + "].restrictions.");
+  if (const auto vacancy = blueprint.GetComponent<VacancyEventsSettings>(); vacancy && vacancy->heroInterviewOutcome.hasRestrictions)
+    visit(vacancy->heroInterviewOutcome.restrictions, " VacancyEventsSettings.heroInterviewOutcome.restrictions.");
+  if (const auto study = blueprint.GetComponent<StudySettings>()) visit(study->restrictions, " StudySettings.restrictions.");
+}
+
+std::string ComponentName(const core::Component& component) {
+  const auto name = core::NameOfTypeAlias(component.GetTypeAlias());
+  return name ? std::string(*name) : std::to_string(static_cast<int>(component.GetTypeAlias()));
+}
+
 }  // namespace
 
 std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& assets) {
-  std::vector<std::string> problems;
   if (!assets.assetDatabase) return {"no asset database"};
+  // The files first: a file that does not parse fails every asset it holds and every asset naming
+  // those, so its one finding is all that is told.
+  const DataFilesCheck files(platform::Engine::Current().Application().DataPath());
+  std::vector<std::string> problems = files.Problems();
+  if (!files.AllParsed()) return problems;
+  CheckTextKeys(files.TextKeys(), assets, problems);
   GameEventCatalogCheck catalog;
   // (where, hero blueprint id), checked against every avatar set once all are known
   std::vector<std::pair<std::string, std::string>> heroes;
   std::vector<std::string> avatarIds;
+  std::vector<std::pair<std::string, std::shared_ptr<const core::EntityBuilder>>> blueprints;
+  StatHolders holders;
   for (const auto& row : assets.assetDatabase->assetInfos) {
     const std::string where = row.assetId;
     std::shared_ptr<platform::EngineObject> asset;
@@ -108,14 +155,45 @@ std::vector<std::string> ContentValidator::CheckDatabase(core::AssetSystem& asse
     if (const auto blueprint = std::dynamic_pointer_cast<core::EntityBuilder>(asset)) {
       CheckBlueprint(*blueprint, where, problems);
       AddToCatalog(*blueprint, where, catalog);
+      blueprints.emplace_back(where, blueprint);
+      holders.AddBlueprint(blueprint);
       if (const auto creatures = blueprint->GetComponent<CreaturesBuildersComponent>())
         heroes.emplace_back(where + " CreaturesBuildersComponent.heroId", creatures->heroId);
       if (const auto avatars = blueprint->GetComponent<AllAvatarsComponent>()) avatarIds.insert(avatarIds.end(), avatars->Ids().begin(), avatars->Ids().end());
     }
   }
   catalog.Check(problems);
+  for (const auto& [where, blueprint] : blueprints)
+    ForEachRestrictionsPack(*blueprint, [&, at = where](const RestrictionsPack& pack, const std::string& field) { holders.CheckPack(pack, at + field, problems); });
   for (const auto& [where, heroId] : heroes) CheckHeroAvatars(heroId, avatarIds, where, problems);
   return problems;
+}
+
+void ContentValidator::CheckTextKeys(const std::vector<DataFilesCheck::TextKeyUse>& uses, core::AssetSystem& assets,
+                                     std::vector<std::string>& problems) {
+  std::shared_ptr<core::LocalizationSource> english;
+  std::string englishId = "English";
+  {
+    platform::LogCapture quiet;
+    const auto settings = assets.GetObjectOfId<core::LocalizationSettings>(
+        assets.assetDatabase->GetUniqueAssetId(platform::TypeNameOf<core::LocalizationSettings>()));
+    if (settings) englishId = settings->GetSourceForLanguage(platform::SystemLanguage::English).value_or(settings->defaultSource);
+    english = assets.GetObjectOfId<core::LocalizationSource>(englishId);
+  }
+  if (!english) {
+    problems.push_back("no English texts '" + englishId + "'");
+    return;
+  }
+  CheckTextKeys(uses, *english, englishId, problems);
+}
+
+void ContentValidator::CheckTextKeys(const std::vector<DataFilesCheck::TextKeyUse>& uses, const core::LocalizationSource& english,
+                                     const std::string& englishId, std::vector<std::string>& problems) {
+  std::set<std::string> keys;
+  for (const core::PatternEntry& entry : english.entries)
+    if (!keys.insert(entry.key).second) problems.push_back(englishId + ": the text key '" + entry.key + "' is listed twice; the later entry would win");
+  for (const auto& use : uses)
+    if (!keys.count(use.key)) problems.push_back(use.where + ": the text key '" + use.key + "' is missing from the English texts");
 }
 
 void ContentValidator::CheckHeroAvatars(const std::string& heroId, const std::vector<std::string>& avatarIds, const std::string& where,
@@ -152,6 +230,8 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
         }
       }
     }
+    if (const auto list = std::dynamic_pointer_cast<core::EntitiesListComponent>(component))
+      CheckListedOnce(*list, where + " " + ComponentName(*list), problems);
     if (const auto generation = std::dynamic_pointer_cast<GenerationStrategiesSettings>(component)) {
       for (std::size_t i = 0; i < generation->strategies.size(); ++i) {
         const std::string at = where + " GenerationStrategiesSettings.strategies[" + std::to_string(i) + "]";
@@ -251,7 +331,8 @@ void ContentValidator::CheckBlueprint(const core::EntityBuilder& blueprint, cons
 void ContentValidator::AddToCatalog(const core::EntityBuilder& blueprint, const std::string& where, GameEventCatalogCheck& catalog) {
   for (const auto& builder : blueprint.componentBuilders) {
     const auto component = builder ? builder->GetComponent() : nullptr;
-    if (const auto settings = std::dynamic_pointer_cast<GameEventSettings>(component)) catalog.AddEvent(where, settings);
+    if (const auto settings = std::dynamic_pointer_cast<GameEventSettings>(component))
+      catalog.AddEvent(where, settings, blueprint.GetComponent(core::TypeAlias::StoryComponent) != nullptr);
     if (const auto ids = std::dynamic_pointer_cast<GameEventsIdsComponent>(component)) catalog.AddCatalog(where, ids);
     if (const auto school = std::dynamic_pointer_cast<SchoolSettings>(component); school && !school->schoolYearEndEventId.empty())
       catalog.AddNamedId(where + " SchoolSettings.schoolYearEndEventId", school->schoolYearEndEventId);

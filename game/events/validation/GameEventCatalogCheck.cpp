@@ -6,6 +6,7 @@
 #include "game/events/effects/GameEffect.h"
 #include "game/events/gameevents/GameEventSettings.h"
 #include "game/events/gameevents/GameEventsIdsComponent.h"
+#include "game/events/validation/OutcomeValue.h"
 
 namespace project {
 
@@ -19,8 +20,9 @@ std::vector<std::string> SilentFollowUps(const GameEventSettings& settings) {
 
 }  // namespace
 
-void GameEventCatalogCheck::AddEvent(const std::string& id, std::shared_ptr<const GameEventSettings> settings) {
+void GameEventCatalogCheck::AddEvent(const std::string& id, std::shared_ptr<const GameEventSettings> settings, bool hasStory) {
   if (settings) events[id] = std::move(settings);
+  if (hasStory) withStory.insert(id);
 }
 
 void GameEventCatalogCheck::AddCatalog(const std::string& where, std::shared_ptr<const GameEventsIdsComponent> catalog) {
@@ -48,6 +50,36 @@ void GameEventCatalogCheck::Check(std::vector<std::string>& problems) const {
   }
   CheckLaunches(problems);
   CheckSilentCycles(problems);
+  CheckOutcomeChoices(problems);
+}
+
+void GameEventCatalogCheck::CheckOutcomeChoices(std::vector<std::string>& problems) const {
+  const OutcomeValue::EventLookup lookup = [this](const std::string& id) -> const GameEventSettings* {
+    const auto found = events.find(id);
+    return found == events.end() ? nullptr : found->second.get();
+  };
+  const OutcomeValue::StoryLookup story = [this](const std::string& id) { return withStory.count(id) != 0; };
+  for (const auto& [id, settings] : events) {
+    // A silent event takes its first outcome unseen.
+    if (!settings->isShowable) continue;
+    const auto& outcomes = settings->outcomes;
+    std::vector<OutcomeValue> values;
+    for (const Outcome& outcome : outcomes) values.push_back(OutcomeValue::Of(outcome, lookup, story));
+    for (std::size_t i = 0; i < outcomes.size(); ++i)
+      for (std::size_t j = 0; j < outcomes.size(); ++j) {
+        // A conditional outcome may be better: the other is the way out for whoever cannot take it.
+        if (j == i || outcomes[j].hasRestrictions) continue;
+        const std::string at = id + " outcomes[" + std::to_string(i) + "]";
+        if (values[i].IsWorseThan(values[j])) {
+          problems.push_back(at + " is worse than outcomes[" + std::to_string(j) + "] on every stat and gains nothing in return");
+          break;
+        }
+        if (j < i && !outcomes[i].hasRestrictions && values[i].IsSameAs(values[j])) {
+          problems.push_back(at + " changes the same stats as outcomes[" + std::to_string(j) + "] and tells no story: the choice is empty");
+          break;
+        }
+      }
+  }
 }
 
 void GameEventCatalogCheck::CheckLaunches(std::vector<std::string>& problems) const {

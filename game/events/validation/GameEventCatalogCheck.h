@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -17,9 +18,12 @@ class GameEventsIdsComponent;
 // an event about one of its records (a problem's expiry, a curse's removal, a job's promotion) hands
 // that record to the launched event alone, not to its follow-ups: so the event must hold, among its
 // own effects, one of the kinds that act on the record, and those kinds belong in no other event.
+// A shown event offers real choices: no outcome worse than an
+// unconditional other on every stat with nothing in return, no two unconditional outcomes alike
+// (OutcomeValue).
 class GameEventCatalogCheck {
  public:
-  void AddEvent(const std::string& id, std::shared_ptr<const GameEventSettings> settings);
+  void AddEvent(const std::string& id, std::shared_ptr<const GameEventSettings> settings, bool hasStory = false);
   void AddCatalog(const std::string& where, std::shared_ptr<const GameEventsIdsComponent> catalog);
   // An event id a field outside the events names; where says which field.
   void AddNamedId(const std::string& where, const std::string& id) { ExpectLaunch(where, id, {}); }
@@ -35,9 +39,11 @@ class GameEventCatalogCheck {
   };
 
   void CheckSilentCycles(std::vector<std::string>& problems) const;
+  void CheckOutcomeChoices(std::vector<std::string>& problems) const;
   void CheckLaunches(std::vector<std::string>& problems) const;
 
   std::map<std::string, std::shared_ptr<const GameEventSettings>> events;
+  std::set<std::string> withStory;
   std::vector<std::pair<std::string, std::shared_ptr<const GameEventsIdsComponent>>> catalogs;
   std::vector<Launch> launches;
 };

@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <filesystem>
+#include <set>
 #include <string>
 
 #include "framework/entities/controllers/ECF.h"
@@ -27,6 +28,7 @@
 #include "framework/ui/screens/HideUiState.h"
 #include "framework/ui/screens/ShowUiElements.h"
 #include "framework/ui/screens/UiManager.h"
+#include "game/events/validation/ContentValidator.h"
 #include "game/spine/App.h"
 #include "game/spine/cycle/GameCycleController.h"
 #include "game/spine/saves/AllSavesController.h"
@@ -36,6 +38,7 @@
 #include "platform/core/Exceptions.h"
 #include "platform/core/FileSystem.h"
 #include "platform/core/Log.h"
+#include "platform/engine/Engine.h"
 #include "platform/engine/preferences/Preferences.h"
 #include "platform/reactive/MessageBroker.h"
 
@@ -72,6 +75,7 @@ std::vector<core::StackStatePtr> AppStartup::States(bool gdprAccepted) {
                                             return std::vector<core::StackStatePtr>{
                                                 Action(&AppStartup::InitAnalytics),
                                                 std::make_shared<core::CreateAssetSystem>(),
+                                                Action(&AppStartup::CheckDesignerData),
                                                 Action([] { App::SetAppConfig(core::AssetSystem::GetObject<AppConfig>()); }),
                                                 Action([] { App::InitializeVersions(); }),
                                                 Action(&AppStartup::InitCamera),
@@ -102,6 +106,15 @@ std::vector<core::StackStatePtr> AppStartup::States(bool gdprAccepted) {
 void AppStartup::InitAnalytics() {
   // The desktop has no social-network client to start or to tell of activations, and the executable
   // installs the analytics sink before the start-up runs: nothing is left to start here.
+}
+
+void AppStartup::CheckDesignerData() {
+  const auto assets = core::AssetSystem::Instance();
+  // The data folder does not change while the program runs: a start-up after the first (a new run of
+  // the start-up in the same process) has nothing new to tell.
+  static std::set<std::filesystem::path> checked;
+  if (!assets || !checked.insert(platform::Engine::Current().Application().DataPath()).second) return;
+  for (const std::string& finding : ContentValidator::CheckDatabase(*assets)) platform::Log::Warning("Designer data: " + finding);
 }
 
 void AppStartup::InitCamera() {

@@ -31,6 +31,9 @@ class AppStartup {
   // The named steps, each one state of the sequence or of a step that replaces itself.
   static void InitAnalytics();
   static void InitCamera();
+  // The content validator over the data folder, once a run: each finding is logged as a warning with
+  // its file and field; the game goes on with what reads.
+  static void CheckDesignerData();
   static void LoadOrCreateAppState();
   static void CreateTempAppEntities();
   static void InitAppControllers();

@@ -41,6 +41,12 @@ void ItemGameEffect::CheckData(std::vector<std::string>& problems) const {
   GameEffect::CheckData(problems);
   if (minItems > maxItems) problems.push_back("minItems " + std::to_string(minItems) + " above maxItems " + std::to_string(maxItems));
   if (infos.empty()) problems.push_back("infos lists no item");
+  long long total = 0;
+  for (std::size_t i = 0; i < infos.size(); ++i) {
+    if (infos[i].weight < 0) problems.push_back("infos[" + std::to_string(i) + "]: a negative weight " + std::to_string(infos[i].weight));
+    total += infos[i].weight > 0 ? infos[i].weight : 0;
+  }
+  if (!infos.empty() && total <= 0) problems.push_back("the weights of infos do not sum above 0");
 }
 
 }  // namespace project
