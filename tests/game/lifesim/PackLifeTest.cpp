@@ -17,6 +17,7 @@
 #include "game/life/relations/RelationsController.h"
 #include "tests/game/lifesim/RepositoryWorld.h"
 #include "tests/support/lifesim/LifeRun.h"
+#include "tests/support/lifesim/LifeStatistics.h"
 
 namespace project::lifesim {
 namespace {
@@ -103,6 +104,35 @@ TEST_F(PackLifeTest, CharactersAgeToDeathAndTheirDeathIsMarked) {
         TriggerTypesExtensions::IsOfType(instance->GetGameEvent()->Settings().tags, Tags::Death))
       marked = true;
   EXPECT_TRUE(marked) << "no death event about the mother";
+}
+
+TEST_F(PackLifeTest, TheStatisticsProgramTellsEveryFigureInAColumnPerStrategy) {
+  LifeStatistics statistics;
+  for (const PlayerStrategy strategy : {PlayerStrategy::Random, PlayerStrategy::Careful})
+    for (std::uint64_t seed : {1u, 2u}) statistics.Add(LifeStatistics::PlayLife(world, strategy, seed));
+  const std::string table = statistics.Table();
+  std::vector<std::string> lines;
+  for (std::size_t start = 0, end; (end = table.find('\n', start)) != std::string::npos; start = end + 1) lines.push_back(table.substr(start, end - start));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_NE(lines.front().find("random"), std::string::npos);
+  EXPECT_NE(lines.front().find("careful"), std::string::npos);
+  EXPECT_EQ(lines.front().find("reckless"), std::string::npos) << "only the strategies played have a column";
+  for (const std::string& line : lines) EXPECT_EQ(std::count(line.begin(), line.end(), '|'), 2) << line;
+  const auto rowOf = [&](const std::string& label) {
+    for (const std::string& line : lines)
+      if (line.rfind(label, 0) == 0) return line;
+    return std::string();
+  };
+  for (const std::string label : {"lives ", "age at death, median", "both parents alive at 10", "a parent alive at 18", "funerals per life",
+                                  "light at death", "darkness won", "plot share of the year's pick, ages 10-14", "employed, ages 20-24",
+                                  "money, mean at ages 30-34", "health, mean at ages 0-4", "event Age.Birth, per life", "events never seen"})
+    EXPECT_FALSE(rowOf(label).empty()) << label;
+  EXPECT_NE(rowOf("lives ").find(" 2 "), std::string::npos) << rowOf("lives ");
+  EXPECT_NE(rowOf("event Age.Birth, per life").find("1.00"), std::string::npos) << "every hero is born once";
+  const auto events = LifeStatistics::PlayLife(world, PlayerStrategy::First, 3).occurrences.size();
+  std::size_t eventRows = 0;
+  for (const std::string& line : lines) eventRows += line.rfind("event ", 0) == 0 ? 1 : 0;
+  EXPECT_EQ(eventRows, events) << "a row for each event of the catalog";
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void LifeRun::FollowTurns() {
 }
 
 void LifeRun::AnswerAll(const std::string& moment) {
-  for (int guard = 0; guard < 200 && PlayerSteps::AnswerCurrentEvent(game, choices); ++guard) {
+  for (int guard = 0; guard < 200 && PlayerSteps::AnswerCurrentEvent(game, choices, settings.strategy); ++guard) {
     ++report.stepsTaken["AnswerCurrentEvent"];
     Check("after an answer, " + moment);
   }
@@ -157,10 +157,11 @@ bool LifeRun::PlayYear() {
   return !IsOver();
 }
 
-LifeReport LifeRun::PlayToDeath() {
+LifeReport LifeRun::PlayToDeath(const std::function<void()>& eachYear) {
   if (!game.IsRunning()) Begin();
-  while (PlayYear() && Turn() < settings.turnCap) {
-  }
+  if (eachYear) eachYear();
+  while (PlayYear() && Turn() < settings.turnCap)
+    if (eachYear) eachYear();
   const auto hero = game.GetHero();
   report.turns = Turn();
   report.died = hero && hero->Status() == CharacterStatus::Dead;

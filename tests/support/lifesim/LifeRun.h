@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -26,6 +27,8 @@ struct LifeSettings {
   // Every this many years the game is saved, loaded into a fresh game and saved again; 0 never.
   int roundTripEvery = 0;
   bool checkInvariants = true;
+  // How the player answers the events.
+  PlayerStrategy strategy = PlayerStrategy::Random;
 };
 
 struct LifeReport {
@@ -59,8 +62,9 @@ class LifeRun {
   void FinishYear();
   // The three phases; false once the hero is dead and nothing is left to answer.
   bool PlayYear();
-  // Plays to the end (or the cap) and reports.
-  LifeReport PlayToDeath();
+  // Plays to the end (or the cap) and reports; eachYear is called once the first year has started and
+  // again after every year played (the next one started).
+  LifeReport PlayToDeath(const std::function<void()>& eachYear = {});
 
   bool IsOver() const;
   bool IsAwaitingEvents() const;

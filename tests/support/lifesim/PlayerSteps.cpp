@@ -22,6 +22,7 @@
 #include "game/events/school/Courses.h"
 #include "game/events/school/School.h"
 #include "game/events/school/Study.h"
+#include "game/events/validation/OutcomeValue.h"
 #include "game/events/shops/Shop.h"
 #include "game/events/shops/ShopsManager.h"
 #include "game/life/GameManagers.h"
@@ -205,6 +206,46 @@ bool RemoveCurse(LifeGame& game, Choices& choices) {
   return Launch(EventById(game, curse->CurseRemoveGameEventId()), curse->GetEntity(), {core::RefInfo{curse->GetEntity(), core::TypeAlias::Buff}});
 }
 
+// How much the strategy likes an outcome, from the stat changes of the events it leads to.
+float Liking(const Outcome& outcome, GameEventsManager& events, PlayerStrategy strategy) {
+  const OutcomeValue::EventLookup settings = [&events](const std::string& id) -> const GameEventSettings* {
+    const auto event = events.GetElementById(id);
+    return event ? &event->Settings() : nullptr;
+  };
+  const OutcomeValue::StoryLookup story = [&events](const std::string& id) {
+    const auto event = events.GetElementById(id);
+    return event && event->HasStory();
+  };
+  const OutcomeValue value = OutcomeValue::Of(outcome, settings, story);
+  const float health = value.Change(core::TypeAlias::Hero, core::TypeAlias::HealthStat);
+  const float light = value.Change(core::TypeAlias::LightAndDarkness, core::TypeAlias::LightStat) -
+                      value.Change(core::TypeAlias::LightAndDarkness, core::TypeAlias::DarknessStat);
+  switch (strategy) {
+    case PlayerStrategy::Careful: return health;
+    case PlayerStrategy::Reckless: return -health;
+    case PlayerStrategy::Light: return light;
+    case PlayerStrategy::Darkness: return -light;
+    default: return 0;
+  }
+}
+
+const Outcome* Choose(const std::vector<const Outcome*>& acceptable, GameEventsManager& events, Choices& choices, PlayerStrategy strategy) {
+  if (acceptable.empty()) return nullptr;
+  if (strategy == PlayerStrategy::First) return acceptable.front();
+  std::vector<const Outcome*> best;
+  float bestLiking = 0;
+  for (const Outcome* outcome : acceptable) {
+    const float liking = strategy == PlayerStrategy::Random ? 0 : Liking(*outcome, events, strategy);
+    if (best.empty() || liking > bestLiking + 1e-4f) {
+      best = {outcome};
+      bestLiking = liking;
+    } else if (liking > bestLiking - 1e-4f) {
+      best.push_back(outcome);
+    }
+  }
+  return best[static_cast<std::size_t>(choices.Pick(static_cast<int>(best.size())))];
+}
+
 }  // namespace
 
 const std::vector<PlayerStep>& PlayerSteps::All() {
@@ -224,7 +265,7 @@ const std::vector<PlayerStep>& PlayerSteps::All() {
   return steps;
 }
 
-bool PlayerSteps::AnswerCurrentEvent(LifeGame& game, Choices& choices) {
+bool PlayerSteps::AnswerCurrentEvent(LifeGame& game, Choices& choices, PlayerStrategy strategy) {
   const auto events = game.Events();
   const auto current = events ? events->CurrentInstance() : nullptr;
   if (!current) return false;
@@ -232,7 +273,7 @@ bool PlayerSteps::AnswerCurrentEvent(LifeGame& game, Choices& choices) {
   if (const auto event = current->GetGameEvent())
     for (const Outcome& outcome : event->Settings().outcomes)
       if (outcome.IsAcceptable(current->Target().get(), false)) acceptable.push_back(&outcome);
-  current->FinishAndLaunchOutcome(acceptable.empty() ? nullptr : acceptable[static_cast<std::size_t>(choices.Pick(static_cast<int>(acceptable.size())))]);
+  current->FinishAndLaunchOutcome(Choose(acceptable, *events, choices, strategy));
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/core/RandomRange.h"
+#include "tests/support/lifesim/PlayerStrategy.h"
 
 namespace project::lifesim {
 
@@ -35,8 +36,9 @@ class PlayerSteps {
  public:
   // Every optional step: households, jobs, interactions, shops, curses.
   static const std::vector<PlayerStep>& All();
-  // The current event finished with a random acceptable outcome, or with none when it has none.
-  static bool AnswerCurrentEvent(LifeGame& game, Choices& choices);
+  // The current event finished with an acceptable outcome chosen by the strategy, or with none when it
+  // has none.
+  static bool AnswerCurrentEvent(LifeGame& game, Choices& choices, PlayerStrategy strategy = PlayerStrategy::Random);
   // The end of the year, as the summary screen asks for it.
   static bool EndTurn(LifeGame& game, Choices& choices);
 };
