@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "framework/ui/text/Glyphs.h"
 #include "game/life/economy/HeroActionPointsController.h"
@@ -76,6 +77,8 @@ TEST_F(PlayingYearsTest, EachYearsEventsAreAnsweredOnTheirPanelAndTheYearEndsWit
     EXPECT_EQ(hero->Age(), year + 1);
   }
   EXPECT_GT(Turns()->CurrentTurn(), 3);
+  // The panels' texts were all built as the scene means them (coloured, pictured, localized).
+  EXPECT_EQ(log.Errors(), std::vector<std::string>{});
 }
 
 }  // namespace

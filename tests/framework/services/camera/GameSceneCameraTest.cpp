@@ -25,11 +25,11 @@ TEST_F(GameSceneCamera, TheFirstSceneCarriesAWorldCameraThatPansZoomsAndFindsIts
   platform::SceneFiles::RegisterAll(engine.Scenes(), LIFESIM_DATA_DIR);
   engine.Scenes().LoadSceneAsync("Game");
   engine.Tick(0.016f);
-  // The screen manager, the world effects, the developer panel and the start-up object are kinds of the
-  // layers above, which this one does not register.
+  // The screen manager, the texts' colours, the world effects, the developer panel and the start-up
+  // object are kinds of the layers above, which this one does not register.
   for (const auto& error : log.Errors()) {
     bool known = false;
-    for (const std::string kind : {"UiManager", "AppInitializer", "EffectsManager", "WorldSpaceEffects", "TechUi", "TechButton", "DraftFpsCounter"})
+    for (const std::string kind : {"UiManager", "AppInitializer", "RichTextHelper", "EffectsManager", "WorldSpaceEffects", "TechUi", "TechButton", "DraftFpsCounter"})
       known = known || error == "Unknown component kind '" + kind + "' in " + std::string(LIFESIM_DATA_DIR) + "/scenes/Game.json";
     EXPECT_TRUE(known) << error;
   }
