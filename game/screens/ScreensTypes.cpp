@@ -6,6 +6,11 @@
 #include "game/screens/creation/AvatarsDemoUiElement.h"
 #include "game/screens/creation/HeroGenerationScreen.h"
 #include "game/screens/elements/ScaleTransition.h"
+#include "game/screens/education/EducationScreen.h"
+#include "game/screens/education/EducationTitlePanel.h"
+#include "game/screens/education/SchoolDetailsPanel.h"
+#include "game/screens/education/StudyCard.h"
+#include "game/screens/education/StudyDetailsPanel.h"
 #include "game/screens/events/ExpectedGameEffectCard.h"
 #include "game/screens/events/ExpectedGameEffectsGroup.h"
 #include "game/screens/events/GameEffectCard.h"
@@ -13,6 +18,11 @@
 #include "game/screens/events/GameEventPanel.h"
 #include "game/screens/events/OutcomeButton.h"
 #include "game/screens/hero/BuffCard.h"
+#include "game/screens/households/HouseholdVariantCard.h"
+#include "game/screens/households/HouseholdVariantDetailsPanel.h"
+#include "game/screens/households/HouseholdsListPanel.h"
+#include "game/screens/households/HouseholdsScreen.h"
+#include "game/screens/households/HouseholdsTitlePanel.h"
 #include "game/screens/hero/HeroDetailedInfoScreen.h"
 #include "game/screens/hero/HeroShortInfoScreen.h"
 #include "game/screens/hero/SkillCard.h"
@@ -64,6 +74,16 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<HeroGenerationScreen>("HeroGenerationScreen");
   kinds.Add<AvatarsDemoUiElement>("AvatarsDemoUiElement");
   kinds.Add<TechMessageScreen>("TechMessageScreen");
+  kinds.Add<EducationScreen>("EducationScreen");
+  kinds.Add<EducationTitlePanel>("EducationTitlePanel");
+  kinds.Add<SchoolDetailsPanel>("SchoolDetailsPanel");
+  kinds.Add<StudyCard>("StudyCard");
+  kinds.Add<StudyDetailsPanel>("StudyDetailsPanel");
+  kinds.Add<HouseholdsScreen>("HouseholdsScreen");
+  kinds.Add<HouseholdsTitlePanel>("HouseholdsTitlePanel");
+  kinds.Add<HouseholdsListPanel>("HouseholdsListPanel");
+  kinds.Add<HouseholdVariantCard>("HouseholdVariantCard");
+  kinds.Add<HouseholdVariantDetailsPanel>("HouseholdVariantDetailsPanel");
 }
 
 }  // namespace
