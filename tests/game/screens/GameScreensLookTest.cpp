@@ -6,13 +6,11 @@
 
 #include "game/events/buffs/Buff.h"
 #include "game/life/economy/MoneyController.h"
-#include "platform/engine/objects/SceneObjectPath.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Screen.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "tests/framework/ui/ScreenshotRenderer.h"
 #include "tests/game/screens/GameScreensWorld.h"
+#include "tests/game/screens/ScreenLook.h"
 
 namespace project::testing {
 namespace {
@@ -39,23 +37,11 @@ class GameScreensLookTest : public GameScreensWorld {
     Settle();
   }
 
-  // The one-line texts of the screen's tree that are wider than their rectangles.
-  static std::vector<std::string> Clipped(const std::shared_ptr<core::UIElement>& screen) {
-    std::vector<std::string> clipped;
-    for (const auto& text : screen->GetSceneObject()->GetComponentsInChildren<platform::Text>()) {
-      if (text->wrap || text->GetText().empty()) continue;
-      const auto rect = text->GetSceneObject()->GetComponent<platform::RectTransform>();
-      if (text->PreferredWidth() > rect->Size().x + 0.5f || text->PreferredHeight() > rect->Size().y + 0.5f)
-        clipped.push_back(platform::SceneObjectPath::Of(*text->GetSceneObject()) + " \"" + text->GetText() + "\"");
-    }
-    return clipped;
-  }
-
   void Look(const std::string& name, int width, int height, UiElementType screens) {
     platform::Screen::SetSize(width, height);
     Settle();
     for (const auto& screen : Screens().ActiveElements())
-      if (SharesBit(screen->GetUiElementType(), screens)) EXPECT_EQ(Clipped(screen), std::vector<std::string>{}) << name;
+      if (SharesBit(screen->GetUiElementType(), screens)) EXPECT_EQ(ClippedTexts(screen), std::vector<std::string>{}) << name;
     core::testing::ScreenshotRenderer renderer(width, height);
     renderer.DrawFrame();
     renderer.Save(name + "-" + std::to_string(width) + "x" + std::to_string(height));

@@ -53,7 +53,7 @@ TEST_F(MainScreenTest, EachTabOpensItsScreenAloneWithTheShortBarAndAShowOfTheBar
 
   // The summary's cards lead to their tabs.
   Tap("Summary/Body/Households/Sport");
-  EXPECT_EQ(GameScreens(), UiElementType::HeroShortInfo) << "the households tab";
+  EXPECT_EQ(GameScreens(), UiElementType::Households | UiElementType::HeroShortInfo) << "the households tab";
   const auto main = MainScreen::Get();
   ASSERT_NE(main, nullptr);
   EXPECT_EQ(main->sectionButtons.Get()->CurrentSelected(), MainScreen::HouseholdsTab);

@@ -102,11 +102,13 @@ TEST_F(SummaryScreenTest, TheSchoolCardStandsForTheJobCardInTheSchoolYears) {
   EXPECT_TRUE(shows("School"));
   EXPECT_FALSE(shows("Job"));
 
-  // The school card leads to the education tab; the school's details wait for their panel.
+  // The school card leads to the education tab, with the school's details over it.
   AnswerEvents();
   Tap("Summary/Body/Commitments/School");
   EXPECT_EQ(MainScreen::Get()->sectionButtons.Get()->CurrentSelected(), MainScreen::EducationTab);
-  EXPECT_EQ(NotificationsScreen::Get()->Notifications().Count(), 0u);
+  EXPECT_TRUE(Screens().IsShowing(core::UiElementType::Education));
+  ASSERT_EQ(NotificationsScreen::Get()->Notifications().Count(), 1u);
+  EXPECT_EQ(NotificationsScreen::Get()->CurrentNotification()->type, NotificationType::SchoolDetails);
 }
 
 TEST_F(SummaryScreenTest, TheEndTurnButtonWaitsForTheYearsEventsAndRemindsOfUnusedPoints) {
