@@ -216,5 +216,19 @@ TEST_F(HouseholdsScreenTest, AVariantTooDearOrAlreadyChosenCannotBeChosenAndOneW
   EXPECT_FALSE(Stack()->CurrentNotification());
 }
 
+// The list's cards hold their household: a closed game's must not live on in them.
+TEST_F(HouseholdsScreenTest, AnOpenListLetsTheClosedGamesHouseholdGo) {
+  AgeTo(20);
+  OpenHouseholds();
+  Tap(RowPath(Rows[0]));
+  ASSERT_FALSE(List()->Infos().empty());
+  const std::weak_ptr<Household> diet = HouseholdOf(TypeAlias::Diet);
+  CloseGame();
+  Settle();
+  EXPECT_TRUE(List()->Infos().empty());
+  EXPECT_TRUE(Cards().empty());
+  EXPECT_TRUE(diet.expired());
+}
+
 }  // namespace
 }  // namespace project::testing
