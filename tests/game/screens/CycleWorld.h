@@ -1,12 +1,10 @@
 #pragma once
 
-#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 #include "framework/entities/core/Entity.h"
 #include "framework/services/saves/GameState.h"
@@ -22,7 +20,6 @@
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/RecordingAnalyticsSink.h"
 #include "platform/core/FileSystem.h"
-#include "platform/engine/assets/TemplateReader.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/events/EventSystem.h"
@@ -33,9 +30,7 @@
 
 namespace project::testing {
 
-// A run of the whole application with the terms accepted, played through the UI test harness. Of the
-// main screens a running game opens, those the game does not have yet are stand-ins that only carry
-// their screen flags, so a test sees that they were asked for.
+// A run of the whole application with the terms accepted, played through the UI test harness.
 class CycleWorld : public StartupWorld {
  protected:
   static constexpr const char* StartMenuPath = "UiManager/ExpandedSafe/StartMenu";
@@ -52,27 +47,9 @@ class CycleWorld : public StartupWorld {
   }
   ~CycleWorld() override { platform::Analytics::Use(nullptr); }
 
-  // The application's start with the stand-ins in the screen registry; ends on the start menu, ready
-  // for clicks.
+  // The application's start; ends on the start menu, ready for clicks.
   void Start() {
-    App::SetInited(true);
     Launch();
-    auto& rows = core::UiManager::Current().elementInfos;
-    for (const char* type : {"Main", "Notifications", "HeroShortInfo"}) {
-      const auto flag = nlohmann::json(type).get<core::UiElementType>();
-      if (std::any_of(rows.begin(), rows.end(), [flag](const core::ElementInfo& row) { return row.GetUiElementType() == flag; }))
-        continue;
-      core::ElementInfo row;
-      row.element = platform::TemplateReader::Read(
-          nlohmann::json{{"name", std::string("StandIn") + type},
-                         {"components", nlohmann::json::array({{{"kind", "RectTransform"}},
-                                                               {{"kind", "UiElementWithType"}, {"fields", {{"uiElementType", type}}}},
-                                                               {{"kind", "NotifyParentsOnShowOnHide"}}})}},
-          "stand-in screen");
-      rows.push_back(row);
-    }
-    App::SetInited(false);
-    App::Initialize();
     // The loading panel, which takes every click, goes a moment after the start menu came.
     Wait(1.5f);
   }

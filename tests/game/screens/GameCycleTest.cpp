@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <filesystem>
@@ -18,6 +19,7 @@
 #include "game/screens/techmessage/TechMessageScreen.h"
 #include "game/spine/saves/CreateAutoSaveState.h"
 #include "game/spine/saves/SaveGameHideHandler.h"
+#include "platform/engine/assets/TemplateReader.h"
 #include "tests/game/screens/CycleWorld.h"
 
 namespace project::testing {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 #include <utility>
@@ -10,6 +11,7 @@
 #include "game/life/races/RaceComponent.h"
 #include "game/life/relations/RelationsController.h"
 #include "game/life/turns/TurnsManager.h"
+#include "platform/engine/assets/TemplateReader.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/events/TextInput.h"
 #include "platform/ui/widgets/Button.h"
