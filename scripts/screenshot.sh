@@ -2,9 +2,7 @@
 # Takes the screenshots a reviewer looks at, without a display: the first run's splash, loading bar and
 # consent screen, then the consent screen and, with the consent given, the start menu at the sizes that
 # matter (a phone, a laptop, a wide desktop window, a 4K phone-shaped screen, the smallest windows in
-# both orientations), written as PNG files; then the tour: a seeded life played through every screen and
-# panel by the whole-life test, each kept as a picture named after what it shows (the main screen, the
-# event panel and the results also at 1280 x 720) with the visible UI tree beside it as text, in tour/.
+# both orientations), written as PNG files.
 # Usage: bash scripts/screenshot.sh [OUT_DIR]   (default: build/screenshots)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,11 +34,3 @@ for size in $sizes; do first_run "consent-$size" "$size" 4; done
 rm -rf "${user_dir:?}"/*
 printf '{"floats": {}, "ints": {"IsGdprAccepted": 1}, "strings": {}}\n' >"$user_dir/preferences.json"
 for size in $sizes; do shot "start-menu-$size" "$size" 4; done
-
-# The tour, from the test build (tests are not in the game's preset).
-cmake --preset asan >/dev/null
-cmake --build --preset asan --target game_tests >/dev/null
-mkdir -p "$out/tour"
-LIFESIM_SCREENSHOTS="$(realpath "$out/tour")" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
-  ./build/asan/tests/game_tests --gtest_filter='Seeds/WholeLifeTest.ALifePlayedOnlyThroughTheScreensKeepsTheRulesOfTheGame/Ada' >/dev/null
-ls "$out"/tour/*.png
