@@ -12,6 +12,7 @@
 #include "platform/ui/RecordingRenderer.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/UiDrawWalk.h"
+#include "platform/ui/UiDrawnState.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/events/EventSystem.h"
 #include "platform/ui/events/TextInput.h"
@@ -138,9 +139,14 @@ bool SdlApplication::Frame() {
   lastTick_ = now;
   engine.Tick(static_cast<float>(std::min(passed, static_cast<double>(MaximumFrameSeconds))));
   UiLayout::EnsureUpdated();
-  // The walk is cheap; presenting is not: an unchanged frame is not drawn again.
+  // Nothing that is laid out or drawn changed: the picture shown is the right one, nothing is walked.
+  if (!sizeChanged_ && drawnState_ && *drawnState_ == UiDrawnState::Current()) return false;
+  // Presenting costs more than the walk: a walk that draws the same as the last is not presented.
   RecordingRenderer recording;
   UiDrawWalk::Draw(recording);
+  drawnState_ = UiDrawnState::Current();
+  // The walk tells the texts the scale they are measured at, which the next layout uses.
+  UiLayout::Invalidate();
   if (!sizeChanged_ && recording.Commands() == lastFrame_) return false;
   sizeChanged_ = false;
   lastFrame_ = recording.Commands();

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/sdl/FrameLimiter.h"
@@ -61,6 +63,8 @@ class SdlApplication {
   SdlInputTranslator translator_;
   FrameLimiter limiter_;
   std::vector<DrawCommand> lastFrame_;
+  // The UI's drawn state when the last frame was walked (UiDrawnState).
+  std::optional<std::uint64_t> drawnState_;
   bool sizeChanged_ = true;
   int unchangedFrames_ = 0;
   bool ticked_ = false;

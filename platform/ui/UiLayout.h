@@ -10,10 +10,12 @@ class UiLayout {
  public:
   static void UpdateAll();
   // UpdateAll, unless it already ran in this engine frame for this screen size and no canvas started
-  // or stopped since.
+  // or stopped since, or nothing laid out or drawn changed since it last ran (UiDrawnState).
   static void EnsureUpdated();
   // The next EnsureUpdated lays out again.
   static void Invalidate();
+  // How many times the trees were laid out since the process started.
+  static std::uint64_t Passes();
 };
 
 }  // namespace platform
