@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "framework/entities/controllers/ECF.h"
@@ -140,7 +141,7 @@ TEST_F(RepositorySchoolDataTest, EveryHouseholdFallsBackToAFreeVariantAndEverySc
   EXPECT_EQ(school->SchoolYearEndEventId(), "SchoolYearEnd");
   const auto courses = Made<Courses>("Courses");
   ASSERT_NE(courses, nullptr);
-  EXPECT_EQ(courses->CoursesGameEventsIds().size(), 2u);
+  EXPECT_EQ(courses->CoursesGameEventsIds().size(), 3u);
   const auto errors = log.Errors();
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
@@ -257,18 +258,19 @@ TEST_F(RepositorySchoolDataTest, AYearEndQueuedBehindAnotherEventAppliesTheYearT
   EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
-// The courses offer their two events from the catalog, in the listed order, each priced in money.
+// The courses offer their three events from the catalog, in the listed order, each priced in money.
 TEST_F(RepositorySchoolDataTest, TheCoursesOfferTheirEventsWhenTheHeroCanPay) {
   ASSERT_NE(Made<SkillsManager>("SkillsManager"), nullptr);
   const auto events = Made<GameEventsManager>("GameEventsManager");
   const auto courses = Made<Courses>("Courses");
   const auto hero = Made<Hero>("HumanHero");
   const auto offered = courses->CoursesGameEvents();
-  ASSERT_EQ(offered.size(), 2u);
+  ASSERT_EQ(offered.size(), 3u);
   EXPECT_EQ(offered[0]->Id(), "Course.Cooking");
   EXPECT_EQ(offered[1]->Id(), "Course.FirstAid");
+  EXPECT_EQ(offered[2]->Id(), "Course.Languages");
   for (const auto& aboutHero : events->GetAcceptableEvents(hero->GetEntity(), true))
-    EXPECT_TRUE(aboutHero != offered[0] && aboutHero != offered[1]) << "a course is no interaction with a character";
+    EXPECT_EQ(std::find(offered.begin(), offered.end(), aboutHero), offered.end()) << "a course is no interaction with a character";
 
   hero->Money()->GetMoneyStat()->SetBase(25);
   hero->SetAge(13);
