@@ -27,12 +27,17 @@
 #include "game/screens/hero/HeroShortInfoScreen.h"
 #include "game/screens/hero/SkillCard.h"
 #include "game/screens/hero/SkillsTab.h"
+#include "game/screens/interactions/GameEventCard.h"
+#include "game/screens/interactions/InteractionsPanel.h"
 #include "game/screens/main/MainScreen.h"
 #include "game/screens/main/ReservedExpansesCard.h"
 #include "game/screens/main/SummaryScreen.h"
 #include "game/screens/menu/GdprScreen.h"
 #include "game/screens/menu/StartMenuScreen.h"
 #include "game/screens/notifications/NotificationsScreen.h"
+#include "game/screens/relations/NpcCard.h"
+#include "game/screens/relations/NpcDetailsPanel.h"
+#include "game/screens/relations/RelationsScreen.h"
 #include "game/screens/splash/LoadGameScene.h"
 #include "game/screens/splash/LoadGameSceneV2.h"
 #include "game/screens/tech/DraftFpsCounter.h"
@@ -84,6 +89,11 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<HouseholdsListPanel>("HouseholdsListPanel");
   kinds.Add<HouseholdVariantCard>("HouseholdVariantCard");
   kinds.Add<HouseholdVariantDetailsPanel>("HouseholdVariantDetailsPanel");
+  kinds.Add<RelationsScreen>("RelationsScreen");
+  kinds.Add<NpcCard>("NpcCard");
+  kinds.Add<NpcDetailsPanel>("NpcDetailsPanel");
+  kinds.Add<InteractionsPanel>("InteractionsPanel");
+  kinds.Add<GameEventCard>("GameEventCard");
 }
 
 }  // namespace
