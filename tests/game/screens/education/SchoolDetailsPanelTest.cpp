@@ -179,8 +179,9 @@ TEST_F(SchoolDetailsPanelTest, TheYearsEndAppliesTheSpreadAndTheNextYearStartsFr
   AnswerEvents();
   Settle();
   ASSERT_EQ(hero->Age(), 7);
-  // Reading: half a point of intelligence for each of its three school points.
-  EXPECT_NEAR(hero->GetEntity()->Get<IntelligenceStat>()->Current() - intelligence, 1.5f, 1e-4f);
+  // Reading: half a point of intelligence for each of its three school points; the year's own events
+  // may add to it.
+  EXPECT_GE(hero->GetEntity()->Get<IntelligenceStat>()->Current() - intelligence, 1.5f - 1e-4f);
   const auto status = school->GetEntity()->Get<SchoolStatusComponent>();
   ASSERT_NE(status, nullptr);
   ASSERT_GT(status->years.size(), static_cast<std::size_t>(yearIndex));
