@@ -46,6 +46,29 @@ std::optional<std::string_view> TakeQuoted(std::string_view& text) {
   return value;
 }
 
+// Latin and Cyrillic capitals in UTF-8 to small letters; every other character stays as it is.
+void ToLower(std::string& text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    auto byte = static_cast<unsigned char>(text[i]);
+    if (byte >= 'A' && byte <= 'Z') {
+      text[i] = static_cast<char>(byte - 'A' + 'a');
+    } else if ((byte == 0xD0 || byte == 0xD1) && i + 1 < text.size()) {
+      // U+0400..U+042F: Ѐ..Я, two bytes D0 80..D0 AF.
+      const auto next = static_cast<unsigned char>(text[i + 1]);
+      if (byte == 0xD0 && next >= 0x80 && next <= 0x8F) {
+        text[i] = static_cast<char>(0xD1);  // Ѐ..Џ -> ѐ..џ (D1 90..D1 9F)
+        text[i + 1] = static_cast<char>(next + 0x10);
+      } else if (byte == 0xD0 && next >= 0x90 && next <= 0x9F) {
+        text[i + 1] = static_cast<char>(next + 0x20);  // А..П -> а..п (D0 B0..D0 BF)
+      } else if (byte == 0xD0 && next >= 0xA0 && next <= 0xAF) {
+        text[i] = static_cast<char>(0xD1);  // Р..Я -> р..я (D1 80..D1 8F)
+        text[i + 1] = static_cast<char>(next - 0x20);
+      }
+      ++i;
+    }
+  }
+}
+
 class Parser {
  public:
   std::vector<RichTextRun> Run(std::string_view text) {
@@ -92,6 +115,7 @@ class Parser {
 
   void Flush() {
     if (pending_.empty()) return;
+    if (lowercase_ > 0) ToLower(pending_);
     RichTextRun run{std::move(pending_), Current(), RichTextRun::NoSprite};
     pending_.clear();
     if (!runs_.empty() && !runs_.back().IsSprite() && runs_.back().style == run.style) {
@@ -114,6 +138,8 @@ class Parser {
       pending_.push_back('<');
       return true;
     }
+    if (tag == "lowercase") return Change([this] { ++lowercase_; });
+    if (tag == "/lowercase") return Change([this] { lowercase_ = lowercase_ > 0 ? lowercase_ - 1 : 0; });
     if (tag.starts_with("sprite=")) {
       const auto index = ParseInteger(tag.substr(7));
       if (!index || *index < 0) return false;
@@ -193,6 +219,7 @@ class Parser {
   std::vector<SizeTag> sizes_;
   int strikes_ = 0;
   int bolds_ = 0;
+  int lowercase_ = 0;
   float alpha_ = 1;
 };
 

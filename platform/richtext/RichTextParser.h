@@ -9,10 +9,11 @@ namespace platform {
 
 // Rich text into styled runs. The tags: <sprite=N>; <color=#RRGGBB> (or #RRGGBBAA) ... </color>;
 // <s> ... </s>; <font="name"> or <font="name" material="material"> ... </font>; <size=N> or <size=N%>
-// (a share of the size around it) ... </size>; <alpha=#XX>; <lt>, a literal "<". Each kind closes on
-// its own stack, so "<font=..><size=..>x</font></size>" is as good as properly nested tags; a closing
-// tag with nothing open is dropped. Anything else between angle brackets, and a tag with a malformed
-// value, stays in the text as it is written.
+// (a share of the size around it) ... </size>; <alpha=#XX>; <lt>, a literal "<"; <lowercase> ...
+// </lowercase> (Latin and Cyrillic letters in small letters; left open, to the end). Each kind closes
+// on its own stack, so "<font=..><size=..>x</font></size>" is as good as properly nested tags; a
+// closing tag with nothing open is dropped. Anything else between angle brackets, and a tag with a
+// malformed value, stays in the text as it is written.
 class RichTextParser {
  public:
   static std::vector<RichTextRun> Parse(std::string_view text);

@@ -86,8 +86,12 @@ TEST(RichTextParserTest, TagsBecomeStyledRuns) {
       {"<b>Age: 3</b>\nWas born.", {Text("Age: 3", Bold()), Text("\nWas born.")}},
       {"<b>a<b>b</b>c</b>d", {Text("abc", Bold()), Text("d")}},
       {"<b><s>x</b>y</s>", {Text("x", Bold(Struck())), Text("y", Struck())}},
+      // Small letters from the tag on, to its close or the end; tags and other characters as written.
+      {"Needs: <lowercase>Cooking <sprite=3>2, Required Tenure", {Text("Needs: cooking "), Sprite(3), Text("2, required tenure")}},
+      {"<lowercase>AbZ</lowercase>Q", {Text("abzQ")}},
+      {"<lowercase>\u0401\u0416\u0418\u0429\u042F \u00C9", {Text("\u0451\u0436\u0438\u0449\u044F \u00C9")}},
       // Closing what is not open is dropped.
-      {"a</color></s></font></size></b>b", {Text("ab")}},
+      {"a</color></s></font></size></b></lowercase>b", {Text("ab")}},
   };
   for (const auto& c : cases) EXPECT_EQ(RichTextParser::Parse(c.text), c.runs) << c.text;
 }
