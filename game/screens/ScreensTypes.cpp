@@ -17,6 +17,7 @@
 #include "game/screens/events/GameEffectsGroup.h"
 #include "game/screens/events/GameEventPanel.h"
 #include "game/screens/events/OutcomeButton.h"
+#include "game/screens/finance/FinanceKinds.h"
 #include "game/screens/hero/BuffCard.h"
 #include "game/screens/households/HouseholdVariantCard.h"
 #include "game/screens/households/HouseholdVariantDetailsPanel.h"
@@ -101,6 +102,7 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
 void UseScreensTypes() {
   core::UseUiTypes();
   platform::SceneComponentKinds::AddRegistrar(&RegisterScreensSceneComponents);
+  platform::SceneComponentKinds::AddRegistrar(&RegisterFinanceKinds);
   NotificationsScreen::ServeGameEvents();
 }
 

@@ -61,7 +61,8 @@ std::string RecordingPanel::NameOf(const core::UiContext& context) const {
   return "?";
 }
 
-// The game's stack from the first scene, its panel slots (but the job details') given recording panels.
+// The game's stack from the first scene with recording panels in its slots; the job details' slot is
+// emptied, to stand for a type whose panel the game lacks.
 class NotificationsScreenTest : public StartupWorld {
  protected:
   void SetUp() override {
@@ -75,6 +76,7 @@ class NotificationsScreenTest : public StartupWorld {
                              ->AddComponent<RecordingPanel>(panelLog, name, names);
       Slot(type).Set(panel);
     }
+    stack->findJobDetailsPanel.Set(nullptr);
   }
 
   platform::SceneReference<core::UIElement>& Slot(NotificationType type) {
