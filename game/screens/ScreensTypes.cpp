@@ -39,6 +39,14 @@
 #include "game/screens/relations/NpcCard.h"
 #include "game/screens/relations/NpcDetailsPanel.h"
 #include "game/screens/relations/RelationsScreen.h"
+#include "game/screens/results/ResultsScreen.h"
+#include "game/screens/results/ResultsTitlePanel.h"
+#include "game/screens/results/StatisticsListPanel.h"
+#include "game/screens/settings/AndroidPGSSignInButton.h"
+#include "game/screens/settings/AndroidSettingsPanel.h"
+#include "game/screens/settings/IOSSettingsPanel.h"
+#include "game/screens/settings/SettingsPanel.h"
+#include "game/screens/settings/SettingsScreen.h"
 #include "game/screens/splash/LoadGameScene.h"
 #include "game/screens/splash/LoadGameSceneV2.h"
 #include "game/screens/tech/DraftFpsCounter.h"
@@ -95,6 +103,14 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<NpcDetailsPanel>("NpcDetailsPanel");
   kinds.Add<InteractionsPanel>("InteractionsPanel");
   kinds.Add<GameEventCard>("GameEventCard");
+  kinds.Add<ResultsScreen>("ResultsScreen");
+  kinds.Add<ResultsTitlePanel>("ResultsTitlePanel");
+  kinds.Add<StatisticsListPanel>("StatisticsListPanel");
+  kinds.Add<SettingsPanel>("SettingsPanel");
+  kinds.Add<SettingsScreen>("SettingsScreen");
+  kinds.Add<AndroidSettingsPanel>("AndroidSettingsPanel");
+  kinds.Add<AndroidPGSSignInButton>("AndroidPGSSignInButton");
+  kinds.Add<IOSSettingsPanel>("IOSSettingsPanel");
 }
 
 }  // namespace

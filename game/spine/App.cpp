@@ -69,6 +69,7 @@ void App::Disable() {
   SetMessageHub(nullptr);
   SetVersionsController(nullptr);
   SetApplicationState(nullptr);
+  core::CloudSaveControllers::SetAndroidPlayGamesServices(nullptr);
   State() = Members{};
 }
 

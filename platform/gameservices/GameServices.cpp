@@ -15,7 +15,15 @@ std::shared_ptr<IGameCentre>& GameServices::InstalledCentre() {
   return centre;
 }
 
-void GameServices::Use(std::shared_ptr<IGameServices> services) { InstalledServices() = std::move(services); }
+bool& GameServices::Available() {
+  static bool available = false;
+  return available;
+}
+
+void GameServices::Use(std::shared_ptr<IGameServices> services) {
+  Available() = services != nullptr;
+  InstalledServices() = std::move(services);
+}
 
 void GameServices::UseGameCentre(std::shared_ptr<IGameCentre> centre) { InstalledCentre() = std::move(centre); }
 
@@ -34,6 +42,9 @@ std::shared_ptr<IGameCentre> GameServices::CurrentGameCentre() {
 void GameServices::UseDesktop(const std::optional<std::filesystem::path>& folder) {
   Use(std::make_shared<LocalGameServices>(folder));
   UseGameCentre(std::make_shared<LocalGameCentre>(folder));
+  Available() = folder.has_value();
 }
+
+bool GameServices::IsAvailable() { return Available(); }
 
 }  // namespace platform

@@ -22,10 +22,14 @@ class GameServices {
   // The desktop's choice: local backends over the folder (both share it; their names differ), or
   // without one when the setting names none.
   static void UseDesktop(const std::optional<std::filesystem::path>& folder);
+  // Whether services that can sign the player in are installed: any installed with Use, the
+  // desktop's only with a folder.
+  static bool IsAvailable();
 
  private:
   static std::shared_ptr<IGameServices>& InstalledServices();
   static std::shared_ptr<IGameCentre>& InstalledCentre();
+  static bool& Available();
 };
 
 }  // namespace platform

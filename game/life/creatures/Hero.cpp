@@ -11,6 +11,10 @@
 #include "framework/services/session/SessionController.h"
 #include "framework/services/session/SessionStateComponent.h"
 #include "framework/services/analytics/AnalyticsUtility.h"
+#include "framework/services/statemachine/SequenceSSM.h"
+#include "framework/ui/screens/HideUiState.h"
+#include "framework/ui/screens/ShowUiElements.h"
+#include "framework/ui/screens/UiManager.h"
 #include "framework/foundation/registry/TypeUtilities.h"
 #include "game/life/pets/PetsController.h"
 #include "game/life/ITurnBased.h"
@@ -169,6 +173,20 @@ void Hero::Die() {
   if (!alreadyDead) HeroStatusEvent(HeroStatusEventContext::Death).AutoLog();
   Character::Die();
   platform::Log::Info("Game over.");
+  ShowResults();
+}
+
+void Hero::ShowResults() {
+  // A life played without screens (the headless driver) ends without them.
+  if (!core::UiManager::Instance()) return;
+  using core::UiElementType;
+  core::SequenceSSM::CreateAndRun({
+      std::make_shared<core::HideUiState>(UiElementType::Loading),
+      std::make_shared<core::HideUiState>(UiElementType::InGameScreens),
+      std::make_shared<core::ShowUiElements>(UiElementType::HeroShortInfo),
+      std::make_shared<core::ShowUiElements>(UiElementType::Notifications),
+      std::make_shared<core::ShowUiElements>(UiElementType::Results),
+  });
 }
 
 }  // namespace project

@@ -45,7 +45,8 @@ class Hero final : public Character {
   bool IsAdultered(const core::Entity& entity) const;
   std::vector<core::EntityPtr> SexPartners() const;
 
-  // The creature's death, then "Game over." in the log.
+  // The creature's death, then "Game over." in the log, then the game's end on screen: the loading
+  // and in-game screens go, and the short bar, the notification stack and the results show.
   void Die() override;
   // The creature's year, the applied buffs' ticks, then the buffs of the age the hero has reached
   // (invoked by the hero on the hero), then the current job's year start.
@@ -87,6 +88,8 @@ class Hero final : public Character {
   void OnAfterCreated() override;
 
  private:
+  static void ShowResults();
+
   std::shared_ptr<KarmaStat> karmaStat;
   std::shared_ptr<HouseholdIdsComponent> householdIdsComponent;
   std::shared_ptr<SexComponent> sexComponent;

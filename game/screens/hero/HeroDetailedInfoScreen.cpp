@@ -13,6 +13,7 @@
 #include "game/life/social/AttractionStat.h"
 #include "game/screens/hero/BarFill.h"
 #include "game/screens/main/SummaryScreen.h"
+#include "game/screens/results/ResultsScreen.h"
 #include "platform/core/Log.h"
 
 namespace project {
@@ -26,6 +27,12 @@ void SetText(const platform::SceneReference<platform::Text>& text, std::string v
 std::shared_ptr<SummaryScreen> Summary() {
   const auto manager = core::UiManager::Instance();
   return manager ? manager->GetInstance<SummaryScreen>(core::UiElementType::Summary) : nullptr;
+}
+
+std::shared_ptr<ResultsTitlePanel> ResultsTitle() {
+  const auto manager = core::UiManager::Instance();
+  const auto results = manager ? manager->GetInstance<ResultsScreen>(core::UiElementType::Results) : nullptr;
+  return results ? results->titlePanel.Get() : nullptr;
 }
 
 }  // namespace
@@ -137,11 +144,13 @@ void HeroDetailedInfoScreen::ShowSelf(const core::UiContext& context, core::Tran
   }
   if (tabs) tabs->SetActiveButton(SkillsTabIndex);
   if (const auto summary = Summary()) summary->HideEndTurnButton();
+  if (const auto title = ResultsTitle()) title->HideBottomButtons();
 }
 
 void HeroDetailedInfoScreen::HideSelf(core::TransitionMode mode) {
   HeroInfoScreen::HideSelf(mode);
   if (const auto summary = Summary()) summary->ShowEndTurnButton();
+  if (const auto title = ResultsTitle()) title->ShowBottomButtons();
   if (const auto skills = skillsGroup.Get()) skills->Hide(core::TransitionMode::OpenOrClose);
   if (const auto buffs = buffsGroup.Get()) buffs->Hide(core::TransitionMode::OpenOrClose);
 }

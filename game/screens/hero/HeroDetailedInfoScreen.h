@@ -18,9 +18,9 @@ class AppliedBuffsController;
 // The hero's profile: the bar of the short screen, the karma and attraction values, the age, and two
 // tabs listing the hero's skills and the buffs applied to it. Opening it selects the skills tab; a
 // change of the skills or the buffs refreshes the list of the tab that is open. While it shows, the
-// summary's end-turn button is hidden. Designer fields (paths): "karmaText", "attractionText",
-// "ageText", "attractionPB", "ShortInfoButton", "skillsGroup", "buffsGroup", "skillsBuffsButtonGroup",
-// besides the bar's.
+// summary's end-turn button and the results' bottom buttons are hidden. Designer fields (paths):
+// "karmaText", "attractionText", "ageText", "attractionPB", "ShortInfoButton", "skillsGroup",
+// "buffsGroup", "skillsBuffsButtonGroup", besides the bar's.
 class HeroDetailedInfoScreen final : public HeroInfoScreen {
  public:
   static constexpr std::string_view HeroProfile = "HeroProfile";

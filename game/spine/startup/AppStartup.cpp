@@ -15,6 +15,8 @@
 #include "framework/services/application/SaveApplicationState.h"
 #include "framework/services/assets/AssetSystem.h"
 #include "framework/services/camera/CameraController.h"
+#include "framework/services/cloud/AndroidPGSInit.h"
+#include "framework/services/cloud/AndroidPGSSignIn.h"
 #include "framework/services/dimensions/SetCurrentDimension.h"
 #include "framework/services/localization/LocalizationController.h"
 #include "framework/services/progress/SetLoadingProgressState.h"
@@ -40,6 +42,7 @@
 #include "platform/core/Log.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/preferences/Preferences.h"
+#include "platform/gameservices/GameServices.h"
 #include "platform/reactive/MessageBroker.h"
 
 namespace project {
@@ -72,7 +75,7 @@ std::vector<core::StackStatePtr> AppStartup::States(bool gdprAccepted) {
       std::make_shared<core::SetLoadingProgressState>(core::SetLoadingProgressState::AppJustStarted, true),
       std::make_shared<ReplaceWithStates>("App.InitAppSystems",
                                           [] {
-                                            return std::vector<core::StackStatePtr>{
+                                            std::vector<core::StackStatePtr> states{
                                                 Action(&AppStartup::InitAnalytics),
                                                 std::make_shared<core::CreateAssetSystem>(),
                                                 Action(&AppStartup::CheckDesignerData),
@@ -81,6 +84,13 @@ std::vector<core::StackStatePtr> AppStartup::States(bool gdprAccepted) {
                                                 Action(&AppStartup::InitCamera),
                                                 std::make_shared<core::CreateTimeCounter>(),
                                             };
+                                            // The platform's game services, where the automatic save keeps a cloud
+                                            // copy; the player signed in before is signed in again without a prompt.
+                                            if (platform::GameServices::IsAvailable()) {
+                                              states.push_back(std::make_shared<core::AndroidPGSInit>());
+                                              states.push_back(std::make_shared<core::AndroidPGSSignIn>(platform::SignInInteractivity::NoPrompt));
+                                            }
+                                            return states;
                                           }),
       std::make_shared<core::SetLoadingProgressState>(core::SetLoadingProgressState::AppAfterSocial),
       Action(&AppStartup::LoadOrCreateAppState),

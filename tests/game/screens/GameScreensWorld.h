@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -21,8 +22,12 @@
 #include "game/screens/notifications/NotificationsScreen.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/UiLayout.h"
 #include "platform/ui/testing/UiTestHarness.h"
+#include "tests/framework/ui/ScreenshotRenderer.h"
+#include "tests/game/screens/ScreenLook.h"
 #include "tests/game/screens/StartupWorld.h"
 #include "tests/support/lifesim/LifeGame.h"
 
@@ -131,6 +136,25 @@ class GameScreensWorld : public StartupWorld {
     const float scale = canvas ? canvas->ScaleFactor() : 1.0f;
     const auto center = rect->WorldRect().Center();
     harness->TapAt({center.x * scale, center.y * scale});
+  }
+
+  // The screens of the given types at that size: none clips a one-line text; with LIFESIM_SCREENSHOTS
+  // set, the frame is kept as a picture.
+  void Look(const std::string& name, int width, int height, core::UiElementType screens) {
+    platform::Screen::SetSize(width, height);
+    Settle();
+    for (const auto& screen : Screens().ActiveElements())
+      if (SharesBit(screen->GetUiElementType(), screens)) EXPECT_EQ(ClippedTexts(screen), std::vector<std::string>{}) << name;
+    core::testing::ScreenshotRenderer renderer(width, height);
+    renderer.DrawFrame();
+    renderer.Save(name + "-" + std::to_string(width) + "x" + std::to_string(height));
+  }
+
+  void LookAtBothSizes(const std::string& name, core::UiElementType screens) {
+    Look(name, 540, 960, screens);
+    Look(name, 1280, 720, screens);
+    platform::Screen::SetSize(540, 960);
+    Settle();
   }
 
   std::unique_ptr<lifesim::LifeGame> life;

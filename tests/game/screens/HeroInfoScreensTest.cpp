@@ -55,7 +55,7 @@ class HeroInfoScreensTest : public GameScreensWorld {
 
 TEST_F(HeroInfoScreensTest, TheShortBarShowsTheHerosStatsAndFillsEveryBarWithinItsBound) {
   EXPECT_EQ(TextAt("HeroShortInfo/NameAndAge"), hero->FullName() + ", " + std::to_string(hero->Age()));
-  EXPECT_FALSE(ObjectAt("HeroShortInfo/Settings")->ActiveSelf()) << "the settings wait for their panel";
+  EXPECT_TRUE(ObjectAt("HeroShortInfo/Settings")->ActiveSelf()) << "the stack has the settings panel";
   hero->Money()->AddMoney(1234 - hero->Money()->MoneyLeft());
   EXPECT_EQ(TextAt("HeroShortInfo/Money/Value"), "1234");
   EXPECT_EQ(TextAt("HeroShortInfo/Points/Value"), std::to_string(hero->ActionPoints()->Current()) + "/" + std::to_string(hero->ActionPoints()->Max()));

@@ -231,8 +231,7 @@ TEST_F(GameEventPanelTest, AnEventWithoutOutcomesOrWithNoneOfferedIsFinishedByTh
   ASSERT_EQ(Panel()->CurrentGe(), instance);
   EXPECT_TRUE(Buttons().empty());
   EXPECT_TRUE(FinishShows());
-  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"No panel shows the notifications of type Settings",
-                                                     "Test.WhileHealthy name offers none of its outcomes to its target; it can only be finished"}));
+  EXPECT_EQ(log.Errors(), (std::vector<std::string>{"Test.WhileHealthy name offers none of its outcomes to its target; it can only be finished"}));
   Tap(*Panel()->finishWithoutOutcomeButton.Get()->GetSceneObject());
   EXPECT_TRUE(instance->IsOccured());
   EXPECT_EQ(Current(), nullptr);
