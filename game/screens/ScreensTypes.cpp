@@ -6,6 +6,9 @@
 #include "game/screens/creation/AvatarsDemoUiElement.h"
 #include "game/screens/creation/HeroGenerationScreen.h"
 #include "game/screens/elements/ScaleTransition.h"
+#include "game/screens/buffs/ActionButtonCard.h"
+#include "game/screens/buffs/BuffDetailsPanel.h"
+#include "game/screens/buffs/FreeTextPanel.h"
 #include "game/screens/education/EducationScreen.h"
 #include "game/screens/education/EducationTitlePanel.h"
 #include "game/screens/education/SchoolDetailsPanel.h"
@@ -36,6 +39,15 @@
 #include "game/screens/menu/GdprScreen.h"
 #include "game/screens/menu/StartMenuScreen.h"
 #include "game/screens/notifications/NotificationsScreen.h"
+#include "game/screens/possessions/InventoryPanel.h"
+#include "game/screens/possessions/ItemCard.h"
+#include "game/screens/possessions/ItemDetailsPanel.h"
+#include "game/screens/possessions/PossessionsScreen.h"
+#include "game/screens/possessions/PossessionsTitlePanel.h"
+#include "game/screens/possessions/ShopEntryCard.h"
+#include "game/screens/possessions/ShopItemDetailsPanel.h"
+#include "game/screens/possessions/ShopPanel.h"
+#include "game/screens/possessions/ShopPetDetailsPanel.h"
 #include "game/screens/relations/NpcCard.h"
 #include "game/screens/relations/NpcDetailsPanel.h"
 #include "game/screens/relations/RelationsScreen.h"
@@ -111,6 +123,18 @@ void RegisterScreensSceneComponents(platform::SceneComponentKinds& kinds) {
   kinds.Add<AndroidSettingsPanel>("AndroidSettingsPanel");
   kinds.Add<AndroidPGSSignInButton>("AndroidPGSSignInButton");
   kinds.Add<IOSSettingsPanel>("IOSSettingsPanel");
+  kinds.Add<PossessionsScreen>("PossessionsScreen");
+  kinds.Add<PossessionsTitlePanel>("PossessionsTitlePanel");
+  kinds.Add<InventoryPanel>("InventoryPanel");
+  kinds.Add<ItemCard>("ItemCard");
+  kinds.Add<ShopPanel>("ShopPanel");
+  kinds.Add<ShopEntryCard>("ShopEntryCard");
+  kinds.Add<ItemDetailsPanel>("ItemDetailsPanel");
+  kinds.Add<ShopItemDetailsPanel>("ShopItemDetailsPanel");
+  kinds.Add<ShopPetDetailsPanel>("ShopPetDetailsPanel");
+  kinds.Add<BuffDetailsPanel>("BuffDetailsPanel");
+  kinds.Add<FreeTextPanel>("FreeTextPanel");
+  kinds.Add<ActionButtonCard>("ActionButtonCard");
 }
 
 }  // namespace
