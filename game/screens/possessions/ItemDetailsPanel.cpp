@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/ui/text/Glyphs.h"
 #include "game/events/gameevents/GameEvent.h"
 #include "game/events/items/ItemInfo.h"

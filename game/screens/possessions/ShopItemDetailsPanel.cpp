@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/ui/text/Glyphs.h"
 #include "game/events/shops/Shop.h"
 #include "game/screens/notifications/NotificationsScreen.h"
