@@ -5,7 +5,9 @@
 #include "framework/services/localization/CommonLocalizationKeys.h"
 #include "framework/ui/text/Glyphs.h"
 #include "framework/ui/text/RichTextHelper.h"
+#include "game/screens/notifications/NotificationsScreen.h"
 #include "game/spine/App.h"
+#include "platform/engine/objects/ObjectHandle.h"
 #include "platform/engine/objects/SceneObject.h"
 
 namespace project {
@@ -33,7 +35,21 @@ void BuffCard::OnShow(std::shared_ptr<Buff> buff) {
     const std::int32_t left = buff->TurnsLeft();
     text->SetText(left < 0 ? std::string(core::Glyphs::Infinity) : std::to_string(left) + " " + YearsShort());
   }
-  if (const auto button = detailedInfoButton.Get()) button->GetSceneObject()->SetActive(false);
+  shown = buff;
+  const auto button = detailedInfoButton.Get();
+  if (!button) return;
+  const platform::ObjectHandle<BuffCard> self(std::dynamic_pointer_cast<BuffCard>(shared_from_this()));
+  detailsListener.Set(button, [self] {
+    const auto card = self.Get();
+    const auto buff = card ? card->shown.lock() : nullptr;
+    const auto stack = NotificationsScreen::Get();
+    if (buff && stack) stack->AddNotification(buff, NotificationType::BuffDetails);
+  });
+}
+
+void BuffCard::OnHide(core::TransitionMode mode) {
+  core::UIElementOf<Buff>::OnHide(mode);
+  shown.reset();
 }
 
 void BuffCard::VisitReferences(platform::TemplateReferenceVisitor& visitor) {

@@ -4,6 +4,7 @@
 
 #include "framework/ui/elements/UIElementOf.h"
 #include "game/events/buffs/Buff.h"
+#include "game/screens/ButtonListener.h"
 #include "platform/engine/objects/ITemplateReferences.h"
 #include "platform/engine/objects/SceneReference.h"
 #include "platform/ui/Image.h"
@@ -13,8 +14,8 @@
 namespace project {
 
 // One buff or curse applied to the hero, in the profile: its picture, its name (a curse's in the curse
-// colour) and the years it has left, or the infinity glyph for one without an end. The details button
-// stays hidden: the buff details panel is not in the game yet.
+// colour) and the years it has left, or the infinity glyph for one without an end. Its details button
+// opens the buff's details on the notification stack, where a curse may be lifted.
 // Designer fields (paths): "icon", "name", "turnsLeft", "detailedInfoButton".
 class BuffCard final : public core::UIElementOf<Buff>, public platform::ITemplateReferences {
  public:
@@ -37,7 +38,12 @@ class BuffCard final : public core::UIElementOf<Buff>, public platform::ITemplat
 
  protected:
   void OnShow(std::shared_ptr<Buff> buff) override;
+  void OnHide(core::TransitionMode mode) override;
   void VisitJsonFields(platform::JsonFieldVisitor& visitor) override;
+
+ private:
+  std::weak_ptr<Buff> shown;
+  ButtonListener detailsListener;
 };
 
 }  // namespace project

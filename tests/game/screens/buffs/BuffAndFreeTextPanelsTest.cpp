@@ -17,6 +17,8 @@
 #include "game/screens/buffs/FreeTextPanel.h"
 #include "platform/engine/assets/Picture.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UiLayout.h"
+#include "tests/framework/ui/ScreenshotRenderer.h"
 #include "tests/game/screens/possessions/PossessionsWorld.h"
 
 namespace project::testing {
@@ -43,6 +45,15 @@ class BuffAndFreeTextPanelsTest : public PossessionsWorld {
   std::shared_ptr<BuffDetailsPanel> Details() const { return std::dynamic_pointer_cast<BuffDetailsPanel>(Stack()->PanelOf(NotificationType::BuffDetails)); }
   std::shared_ptr<FreeTextPanel> FreeText() const { return std::dynamic_pointer_cast<FreeTextPanel>(Stack()->PanelOf(NotificationType::FreeText)); }
   std::vector<std::shared_ptr<ActionButtonCard>> ActionCards() const { return CardsOf<ActionButtonCard>(*FreeText()->uiElementsGroup.Get()); }
+
+  // The screen as it is, kept under LIFESIM_SCREENSHOTS.
+  void Shoot(const std::string& name) {
+    Frame(0.016f);
+    platform::UiLayout::UpdateAll();
+    core::testing::ScreenshotRenderer renderer(540, 960);
+    renderer.DrawFrame();
+    renderer.Save(name);
+  }
 
   // A curse lifted by an event the hero may see only under the condition (0 show, 1 block) that its
   // health be at least the minimum.
@@ -104,13 +115,14 @@ TEST_F(BuffAndFreeTextPanelsTest, LiftingACurseFromItsDetailsQueuesItsEventOnTop
   const auto curse = Start("GossipCurse");
   ASSERT_NE(curse, nullptr);
   Stack()->AddNotification(curse, NotificationType::BuffDetails);
+  Shoot("BuffDetails-Curse");
   TapButton(Details()->removeCurseButton);
   ASSERT_NE(CurrentEvent(), nullptr);
   EXPECT_EQ(CurrentEvent()->Name(), curse->CurseRemoveGameEvent()->Name());
   EXPECT_EQ(Stack()->CurrentNotification()->type, NotificationType::GameEvent);
   EXPECT_EQ(Stack()->Notifications().Count(), 1u) << "the details left the stack";
   EXPECT_EQ(Details()->GetBuff(), nullptr);
-  AnswerWhatIsWaiting();
+  AnswerEvents();
   EXPECT_FALSE(HasBuff("GossipCurse"));
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
@@ -160,6 +172,7 @@ TEST_F(BuffAndFreeTextPanelsTest, AFreeTextShowsItsButtonsAndClosesOnAnyOfThemOn
     EXPECT_EQ(panel->descriptionText.Get()->GetText(), "Someone left you a letter.");
     auto cards = ActionCards();
     ASSERT_EQ(cards.size(), 3u);
+    if (!closeOnAny) Shoot("FreeText");
     std::vector<std::string> captions;
     std::vector<bool> pressable;
     for (const auto& card : cards) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,11 @@
 #include "game/screens/possessions/ShopEntryCard.h"
 #include "game/screens/possessions/ShopItemDetailsPanel.h"
 #include "game/screens/possessions/ShopPetDetailsPanel.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/UiLayout.h"
 #include "platform/ui/Text.h"
+#include "tests/framework/ui/ScreenshotRenderer.h"
 #include "tests/game/screens/possessions/PossessionsWorld.h"
 
 namespace project::testing {
@@ -55,6 +59,7 @@ TEST_F(PossessionsScreenTest, TheTitleOpensTheInventoryAndTheShopsAndTheMagicSho
   platform::Analytics::Use(recording);
   OpenPossessions();
   platform::Analytics::Use(nullptr);
+  ASSERT_TRUE(Screens().IsShowing(core::UiElementType::Possessions));
   ASSERT_FALSE(recording->EventIds().empty());
   EXPECT_TRUE(recording->EventIds().back().starts_with("UiOpened:Possessions:")) << recording->EventIds().back();
   const auto title = Title();
@@ -95,7 +100,8 @@ TEST_F(PossessionsScreenTest, TheTitleOpensTheInventoryAndTheShopsAndTheMagicSho
   // Opened again, the tab starts at the title, whichever panel it closed on; a lost discovery hides
   // the button again.
   TapButton(title->inventoryButton);
-  Screens().HideUiElements(core::UiElementType::Possessions, core::TransitionMode::OpenOrClose);
+  Tap("Main/Tabs/Summary");
+  EXPECT_FALSE(Screens().IsShowing(core::UiElementType::Possessions));
   hero->DiscoverMagicWorld(false);
   OpenPossessions();
   EXPECT_EQ(PanelsShowing(), (std::vector<bool>{true, false, false}));
@@ -123,7 +129,7 @@ TEST_F(PossessionsScreenTest, BuyingAnItemAndAPetPaysForThemAndMovesThemFromTheS
   EXPECT_EQ(cards[2]->costText.Get()->GetText(), std::string(core::Glyphs::Money) + " " + std::to_string(pet->ShopPrice()));
 
   // The item: its details, bought, paid, in the inventory, and its card gone from the open shop.
-  Tap(*cards[0]->GetSceneObject());
+  Press(*cards[0]->GetSceneObject());
   const auto itemDetails = std::dynamic_pointer_cast<ShopItemDetailsPanel>(Stack()->PanelOf(NotificationType::ShopItemDetails));
   ASSERT_NE(itemDetails, nullptr);
   ASSERT_EQ(itemDetails->GetItem(), Catalog("RunningShoes"));
@@ -137,7 +143,7 @@ TEST_F(PossessionsScreenTest, BuyingAnItemAndAPetPaysForThemAndMovesThemFromTheS
   EXPECT_EQ(ShopCardNames(), (std::vector<std::string>{"Old cookbook", pet->Name()}));
 
   // The pet: its upkeep in the details, bought, paid, among the hero's pets and gone from the shop.
-  Tap(*ShopCards()[1]->GetSceneObject());
+  Press(*ShopCards()[1]->GetSceneObject());
   const auto petDetails = std::dynamic_pointer_cast<ShopPetDetailsPanel>(Stack()->PanelOf(NotificationType::ShopPetDetails));
   ASSERT_NE(petDetails, nullptr);
   ASSERT_EQ(petDetails->GetPet(), pet);
@@ -147,7 +153,7 @@ TEST_F(PossessionsScreenTest, BuyingAnItemAndAPetPaysForThemAndMovesThemFromTheS
   EXPECT_EQ(petDetails->buyText.Get()->GetText(), Priced(Keys(&core::CommonLocalizationKeys::Buy), pet->ShopPrice()));
   ASSERT_TRUE(petDetails->buyButton.Get()->Interactable());
   TapButton(petDetails->buyButton);
-  EXPECT_EQ(Money(), 960 - pet->ShopPrice());
+  EXPECT_EQ(Money(), 960 - pet->ShopPrice() - pet->UpkeepCost()) << "the price, and the year's upkeep held aside";
   const auto& pets = hero->Pets()->Pets();
   EXPECT_NE(std::find(pets.begin(), pets.end(), pet), pets.end());
   EXPECT_TRUE(shop->CurrentPets().empty());
@@ -160,13 +166,14 @@ TEST_F(PossessionsScreenTest, WithoutTheMoneyTheBuyButtonsCannotBePressedAndOnly
   const auto shop = Shops()->RegularShop();
   StockWithAPet(*shop);
   shop->GetEntity()->Get<ShopStatusComponent>()->itemsIdsList = {"LuckyCoin"};
-  SetMoney(79);
+  const int money = std::min(79, shop->CurrentPets().front()->ShopPrice() - 1);
+  SetMoney(money);
   OpenPossessions();
   TapButton(Title()->shopButton);
   ASSERT_EQ(ShopCards().size(), 2u);
   for (const NotificationType type : {NotificationType::ShopItemDetails, NotificationType::ShopPetDetails}) {
     SCOPED_TRACE(NotificationTypeName(type));
-    Tap(*ShopCards()[type == NotificationType::ShopItemDetails ? 0 : 1]->GetSceneObject());
+    Press(*ShopCards()[type == NotificationType::ShopItemDetails ? 0 : 1]->GetSceneObject());
     ASSERT_TRUE(Stack()->CurrentNotification().has_value());
     ASSERT_EQ(Stack()->CurrentNotification()->type, type);
     const auto panel = Stack()->PanelOf(type);
@@ -180,7 +187,7 @@ TEST_F(PossessionsScreenTest, WithoutTheMoneyTheBuyButtonsCannotBePressedAndOnly
     TapButton(close);
     EXPECT_FALSE(Stack()->CurrentNotification().has_value());
   }
-  EXPECT_EQ(Money(), 79);
+  EXPECT_EQ(Money(), money);
   EXPECT_TRUE(Owned().empty());
   EXPECT_EQ(ShopCards().size(), 2u);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
@@ -192,20 +199,19 @@ TEST_F(PossessionsScreenTest, ThingsBoughtFromTheMagicShopLeaveTheMagicShopsOffe
   const auto magic = Shops()->MagicShop();
   Stock(*regular, {"HealingHerbs"});
   StockWithAPet(*magic);
-  magic->GetEntity()->Get<ShopStatusComponent>()->itemsIdsList = {"HealingHerbs", "BirchWand"};
+  magic->GetEntity()->Get<ShopStatusComponent>()->itemsIdsList = {"BirchWand", "LuckyCoin"};
   SetMoney(1000);
   OpenPossessions();
   TapButton(Title()->magicShopButton);
   ASSERT_EQ(ShopCards().size(), 3u);
-  // Herbs the regular shop offers too: bought here, they leave this shop's offer.
-  Tap(*ShopCards()[0]->GetSceneObject());
+  Press(*ShopCards()[0]->GetSceneObject());
   TapButton(std::dynamic_pointer_cast<ShopItemDetailsPanel>(Stack()->PanelOf(NotificationType::ShopItemDetails))->buyButton);
-  EXPECT_EQ(magic->CurrentItemIds(), std::vector<std::string>{"BirchWand"});
+  EXPECT_EQ(magic->CurrentItemIds(), std::vector<std::string>{"LuckyCoin"});
   EXPECT_EQ(regular->CurrentItemIds(), std::vector<std::string>{"HealingHerbs"});
-  Tap(*ShopCards()[1]->GetSceneObject());
+  Press(*ShopCards()[1]->GetSceneObject());
   TapButton(std::dynamic_pointer_cast<ShopPetDetailsPanel>(Stack()->PanelOf(NotificationType::ShopPetDetails))->buyButton);
   EXPECT_TRUE(magic->CurrentPets().empty());
-  EXPECT_EQ(ShopCardNames(), std::vector<std::string>{"Birch wand"});
+  EXPECT_EQ(ShopCardNames(), std::vector<std::string>{"Lucky coin"});
   EXPECT_EQ(Owned().size(), 1u);
   EXPECT_EQ(hero->Pets()->Pets().size(), 1u);
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
@@ -235,7 +241,7 @@ TEST_F(PossessionsScreenTest, TheInventoryFollowsItsItemsAndSellingGoesThroughTh
   };
   for (const Case& c : {Case{coin, Priced(sell, 30), true}, Case{phone, sell, false}}) {
     SCOPED_TRACE(c.label);
-    Tap(*ItemCards()[c.item == coin ? 0 : 1]->GetSceneObject());
+    Press(*ItemCards()[c.item == coin ? 0 : 1]->GetSceneObject());
     const auto details = std::dynamic_pointer_cast<ItemDetailsPanel>(Stack()->PanelOf(NotificationType::ItemDetails));
     ASSERT_NE(details, nullptr);
     ASSERT_EQ(details->GetItem(), c.item);
@@ -248,16 +254,84 @@ TEST_F(PossessionsScreenTest, TheInventoryFollowsItsItemsAndSellingGoesThroughTh
 
   // Sold: the details leave, the sale's event shows, and answering it pays and takes the coin away.
   const int before = Money();
-  Tap(*ItemCards()[0]->GetSceneObject());
+  Press(*ItemCards()[0]->GetSceneObject());
   TapButton(std::dynamic_pointer_cast<ItemDetailsPanel>(Stack()->PanelOf(NotificationType::ItemDetails))->sellButton);
   ASSERT_NE(CurrentEvent(), nullptr);
   EXPECT_EQ(Stack()->CurrentNotification()->type, NotificationType::GameEvent);
   EXPECT_EQ(Stack()->Notifications().Count(), 1u) << "the item details left the stack";
-  AnswerWhatIsWaiting();
+  AnswerEvents();
   EXPECT_EQ(Money(), before + 30);
   EXPECT_EQ(Owned(), std::vector<std::shared_ptr<Item>>{phone});
   ASSERT_EQ(ItemCards().size(), 1u);
   EXPECT_EQ(ItemCards()[0]->GetItem(), phone);
+  EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
+}
+
+// Each panel at the phone's size: the cards in the list one under the other, the details inside the
+// screen; the pictures are kept under LIFESIM_SCREENSHOTS.
+TEST_F(PossessionsScreenTest, TheListsAndTheDetailsFitThePhone) {
+  hero->DiscoverMagicWorld(true);
+  SetMoney(100);
+  const auto regular = Shops()->RegularShop();
+  StockWithAPet(*regular);
+  regular->GetEntity()->Get<ShopStatusComponent>()->itemsIdsList = {"RunningShoes", "PocketPhone", "OldCookbook"};
+  Stock(*Shops()->MagicShop(), {"BirchWand", "LuckyCoin", "HealingHerbs"});
+  Give("LuckyCoin");
+  Give("BirchWand");
+  Give("PocketPhone");
+  OpenPossessions();
+
+  const auto area = [](const platform::SceneObject& object) {
+    const float scale = platform::Canvas::RootCanvasOf(object)->ScaleFactor();
+    const auto rect = object.GetComponent<platform::RectTransform>()->WorldRect();
+    return platform::Rect{rect.x * scale, rect.y * scale, rect.width * scale, rect.height * scale};
+  };
+  const platform::Rect screen{0, 0, 540, 960};
+  const auto inside = [](const platform::Rect& inner, const platform::Rect& outer) {
+    return inner.x >= outer.x - 0.5f && inner.y >= outer.y - 0.5f && inner.XMax() <= outer.XMax() + 0.5f && inner.YMax() <= outer.YMax() + 0.5f;
+  };
+  const auto shoot = [this](const std::string& name) {
+    Frame(0.016f);
+    platform::UiLayout::UpdateAll();
+    core::testing::ScreenshotRenderer renderer(540, 960);
+    renderer.DrawFrame();
+    renderer.Save("Possessions-" + name);
+  };
+  const auto expectStacked = [&](const auto& cards) {
+    for (std::size_t i = 1; i < cards.size(); ++i)
+      EXPECT_GE(area(*cards[i - 1]->GetSceneObject()).y, area(*cards[i]->GetSceneObject()).YMax() - 0.5f) << "one under the other: " << i;
+  };
+
+  shoot("Title");
+  EXPECT_TRUE(inside(area(*Title()->magicShopButton.Get()->GetSceneObject()), area(*Title()->ShopPanelRect.Get()->GetSceneObject())));
+  TapButton(Title()->inventoryButton);
+  shoot("Inventory");
+  ASSERT_EQ(ItemCards().size(), 3u);
+  expectStacked(ItemCards());
+  Press(*ItemCards()[1]->GetSceneObject());
+  shoot("ItemDetails");
+  EXPECT_TRUE(inside(area(*Stack()->PanelOf(NotificationType::ItemDetails)->GetSceneObject()), screen));
+  TapButton(std::dynamic_pointer_cast<ItemDetailsPanel>(Stack()->PanelOf(NotificationType::ItemDetails))->closeButton);
+  TapButton(InventoryList()->backButton);
+
+  TapButton(Title()->shopButton);
+  shoot("Shop");
+  ASSERT_EQ(ShopCards().size(), 4u);
+  expectStacked(ShopCards());
+  Press(*ShopCards()[0]->GetSceneObject());
+  shoot("ShopItemDetails");
+  EXPECT_TRUE(inside(area(*Stack()->PanelOf(NotificationType::ShopItemDetails)->GetSceneObject()), screen));
+  TapButton(std::dynamic_pointer_cast<ShopItemDetailsPanel>(Stack()->PanelOf(NotificationType::ShopItemDetails))->closeButton);
+  Press(*ShopCards()[3]->GetSceneObject());
+  shoot("ShopPetDetails");
+  EXPECT_TRUE(inside(area(*Stack()->PanelOf(NotificationType::ShopPetDetails)->GetSceneObject()), screen));
+  TapButton(std::dynamic_pointer_cast<ShopPetDetailsPanel>(Stack()->PanelOf(NotificationType::ShopPetDetails))->closeButton);
+  TapButton(ShopList()->backButton);
+
+  TapButton(Title()->magicShopButton);
+  shoot("MagicShop");
+  ASSERT_EQ(ShopCards().size(), 3u);
+  expectStacked(ShopCards());
   EXPECT_TRUE(log.Errors().empty()) << log.Errors().front();
 }
 

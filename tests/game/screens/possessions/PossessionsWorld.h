@@ -1,6 +1,5 @@
 #pragma once
 
-#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,8 +17,6 @@
 #include "game/life/GameManagers.h"
 #include "game/life/economy/MoneyController.h"
 #include "game/life/economy/MoneyStat.h"
-#include "game/screens/events/GameEventPanel.h"
-#include "game/screens/events/OutcomeButton.h"
 #include "game/screens/possessions/PossessionsScreen.h"
 #include "platform/engine/objects/SceneObject.h"
 #include "platform/ui/widgets/Button.h"
@@ -32,16 +29,15 @@ namespace project::testing {
 class PossessionsWorld : public GameScreensWorld {
  protected:
   void SetUp() override {
-    StartLife();
-    AnswerWhatIsWaiting();
+    StartLifeOnTheMainScreens();
+    AnswerEvents();
+    Settle();
     log.Clear();
   }
 
   std::shared_ptr<PossessionsScreen> Possessions() const { return PossessionsScreen::Get(); }
-  void OpenPossessions() {
-    Screens().ShowUiElements(core::UiElementType::Possessions, {}, core::TransitionMode::OpenOrClose);
-    Frame(0.016f);
-  }
+  // Through the tab bar, as the player opens it.
+  void OpenPossessions() { Tap("Main/Tabs/Possessions"); }
 
   std::shared_ptr<ShopsManager> Shops() const { return GameManagers::Find<ShopsManager>(); }
   std::shared_ptr<ItemInfo> Catalog(const std::string& id) const { return GameManagers::Find<ItemsManager>()->GetElementById(id); }
@@ -71,29 +67,20 @@ class PossessionsWorld : public GameScreensWorld {
     return cards;
   }
 
+  // A touch on what the last frame laid out (objects shown since then have no place yet), and the
+  // frame after it.
+  void Press(const platform::SceneObject& object) {
+    Settle();
+    Tap(object);
+    Settle();
+  }
   void TapButton(const platform::SceneReference<platform::Button>& button) {
     ASSERT_NE(button.Get(), nullptr);
-    Tap(*button.Get()->GetSceneObject());
+    Press(*button.Get()->GetSceneObject());
   }
   static bool Shows(const platform::SceneObject& object) { return object.ActiveInHierarchy(); }
 
-  std::shared_ptr<GameEventInstance> CurrentEvent() const { return life->Events()->CurrentInstance(); }
-
-  // What waits in the event queue, answered as a player would: the first button that can be pressed.
-  void AnswerWhatIsWaiting() {
-    const auto panel = Stack()->gameEventPanel.Get();
-    for (int i = 0; i < 50 && CurrentEvent(); ++i) {
-      if (Shows(*panel->finishWithoutOutcomeButton.Get()->GetSceneObject())) {
-        Tap(*panel->finishWithoutOutcomeButton.Get()->GetSceneObject());
-        continue;
-      }
-      const auto buttons = CardsOf<OutcomeButton>(*panel->outcomesGroup.Get());
-      const auto pressable = std::find_if(buttons.begin(), buttons.end(), [](const auto& b) { return b->button.Get()->Interactable(); });
-      ASSERT_NE(pressable, buttons.end()) << "nothing to press on " << CurrentEvent()->Name();
-      Tap(*(*pressable)->GetSceneObject());
-    }
-    ASSERT_EQ(CurrentEvent(), nullptr);
-  }
+  std::shared_ptr<GameEventInstance> CurrentEvent() const { return Events()->CurrentInstance(); }
 };
 
 }  // namespace project::testing
