@@ -154,7 +154,13 @@ TEST_F(HeroInfoScreensTest, TheProfileOpensOnItsSkillsTabInPlaceOfTheShortBarAnd
   EXPECT_EQ(cardText(0, "TurnsLeft"), core::Glyphs::Infinity);
   EXPECT_EQ(cardText(1, "Name"), Buffs()->Buffs()[1]->Name());
   EXPECT_EQ(cardText(1, "TurnsLeft"), "4 " + App::Keys()->YearsShort());
-  EXPECT_FALSE(platform::SceneObjectPath::Find(cards[0]->GetSceneObject(), "Details")->ActiveSelf()) << "no buff details panel yet";
+  // A card's details button opens the buff's details on the stack.
+  Settle();
+  Tap(*platform::SceneObjectPath::Find(cards[0]->GetSceneObject(), "Details"));
+  ASSERT_TRUE(Stack()->CurrentNotification().has_value());
+  EXPECT_EQ(Stack()->CurrentNotification()->type, NotificationType::BuffDetails);
+  EXPECT_EQ(Stack()->CurrentNotification()->target, NotificationTarget(Buffs()->Buffs()[0]));
+  Stack()->RemoveNotification(Buffs()->Buffs()[0], NotificationType::BuffDetails);
 
   // Closed, it follows nothing; opened again, it is up to date and on the skills tab.
   Tap("HeroDetailedInfo/Bar/Close");

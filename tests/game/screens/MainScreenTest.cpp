@@ -29,8 +29,12 @@ TEST_F(MainScreenTest, EachTabOpensItsScreenAloneWithTheShortBarAndAShowOfTheBar
   Tap("Main/Tabs/Summary");
   EXPECT_TRUE(summary->IsShowing());
 
-  // The tabs of screens not in the game yet close the others and open nothing.
+  // A tab opens its screen alone, with the short bar.
   Tap("Main/Tabs/Possessions");
+  EXPECT_EQ(GameScreens(), UiElementType::Possessions | UiElementType::HeroShortInfo);
+
+  // The tabs of screens not in the game yet close the others and open nothing.
+  Tap("Main/Tabs/Relations");
   EXPECT_EQ(GameScreens(), UiElementType::HeroShortInfo);
 
   // The profile closes when a tab is chosen, and the short bar comes back.

@@ -113,6 +113,8 @@ TEST_F(RepositoryProblemsDataTest, TheShopsStockTheCatalogsItemsAndKittensTheHer
     // The most items and pets the shop stocks; the weighted picks take their first candidates.
     draws->Int(testsupport::ScriptedRandomRange::Bound::Highest).Int(testsupport::ScriptedRandomRange::Bound::Highest);
     for (int i = 0; i < 6; ++i) draws->Float(0);
+    // The kitten's name and surname.
+    draws->Int(testsupport::ScriptedRandomRange::Bound::Lowest).Int(testsupport::ScriptedRandomRange::Bound::Lowest);
     shop->OnTurnStart();
     EXPECT_FALSE(shop->CurrentItemsList().empty());
     ASSERT_EQ(shop->CurrentPets().size(), 1u);
