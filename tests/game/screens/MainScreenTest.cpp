@@ -34,7 +34,7 @@ TEST_F(MainScreenTest, EachTabOpensItsScreenAloneWithTheShortBarAndAShowOfTheBar
   EXPECT_EQ(GameScreens(), UiElementType::Possessions | UiElementType::HeroShortInfo);
 
   // The tabs of screens not in the game yet close the others and open nothing.
-  Tap("Main/Tabs/Relations");
+  Tap("Main/Tabs/Finance");
   EXPECT_EQ(GameScreens(), UiElementType::HeroShortInfo);
 
   // The profile closes when a tab is chosen, and the short bar comes back.
