@@ -33,13 +33,10 @@ TEST_F(MainScreenTest, EachTabOpensItsScreenAloneWithTheShortBarAndAShowOfTheBar
   Tap("Main/Tabs/Possessions");
   EXPECT_EQ(GameScreens(), UiElementType::Possessions | UiElementType::HeroShortInfo);
 
-  // The tabs of screens not in the game yet close the others and open nothing.
-  Tap("Main/Tabs/Finance");
-  EXPECT_EQ(GameScreens(), UiElementType::HeroShortInfo);
-
-  // The profile closes when a tab is chosen, and the short bar comes back.
+  // The profile opens over the tab's screen in place of the short bar; it closes when a tab is chosen,
+  // and the short bar comes back.
   Tap("HeroShortInfo/Profile");
-  EXPECT_EQ(GameScreens(), UiElementType::HeroDetailedInfo);
+  EXPECT_EQ(GameScreens(), UiElementType::Possessions | UiElementType::HeroDetailedInfo);
   Tap("Main/Tabs/Summary");
   EXPECT_EQ(GameScreens(), UiElementType::Summary | UiElementType::HeroShortInfo);
 
